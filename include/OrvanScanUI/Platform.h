@@ -11,9 +11,12 @@
 // compiler says so; nothing fails silently).
 //
 // Callers may include <windows.h> (with or without WIN32_LEAN_AND_MEAN or NOMINMAX) before or after
-// this header.
+// this header. GDI+ needs the COM object declarations that WIN32_LEAN_AND_MEAN leaves out, so they
+// are included here explicitly.
 #pragma once
 
 #include <windows.h>
+
+#include <objidl.h>
 
 #include <gdiplus.h>
