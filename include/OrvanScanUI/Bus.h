@@ -69,7 +69,7 @@ enum class Notice : int
     ColorPick = 23,
     // The settings store's change state (IScanSettings::GetChangeState) differs from the one the
     // settings body saw last; argument: the settings body's update argument.
-    ChangeStateChanged = 24,
+    SettingsStateChanged = 24,
     // Rebuild the shortcut list.
     RebuildShortcutList = 25,
 };

@@ -41,7 +41,7 @@ struct CShortcutSettings
     std::int32_t position = 0;
     // A FileType value (256 is also drawn, as TIFF); chooses the icon column.
     std::int32_t fileType = 16;
-    // Destination kind: 0 folder, 1 e-mail, 4 and above special; chooses the icon row.
+    // Destination kind: 0 folder, 1 e-mail, 4 and above cloud and special; chooses the icon row.
     std::int32_t destination = 0;
     std::int32_t values1680[16] = {1};
     // 1 a document, any other value a photo; chooses the picture in TWAIN mode.
