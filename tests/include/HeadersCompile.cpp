@@ -3,7 +3,9 @@
 // HeadersBeforeWindows.cpp covers the other order. The program also runs: it checks a few facts
 // that a host relies on and answers 0 when they hold.
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include "OrvanScanUI/OrvanScanUI.h"
