@@ -1,0 +1,16 @@
+# orvan_add_test(NAME SOURCES file... [LIBS target...])
+# Builds one GoogleTest program; its tests are named NAME.Suite.Case, so `./check NAME` runs them.
+# Windows programs run under Wine through tools/wine/run, which ./check prepares.
+include(GoogleTest)
+
+function(orvan_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+    add_executable(${name} ${arg_SOURCES})
+    orvan_target_defaults(${name})
+    target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gmock GTest::gtest_main)
+    if(WIN32)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/wine/run)
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
