@@ -1,0 +1,62 @@
+// The named ids of every resource of the DLL, for the resource scripts and the code alike.
+#pragma once
+
+// Bitmaps, icons and cursors
+#define IDB_MINIMIZE_BUTTON       3
+#define IDB_CLOSE_BUTTON          105
+#define IDB_ADD_PAGES_BUTTON      125
+#define IDB_NEW_SELECTION_ICON    126
+#define IDB_DELETE_PAGES_BUTTON   127
+#define IDB_CAPTION_LOGO          132
+#define IDB_COMBO_CHEVRON         138
+#define IDB_VIEWER_CLOSE_PLATE    150
+#define IDB_PAGE_SHADOW           159
+#define IDB_ROTATE_LEFT_BUTTON    168
+#define IDB_ROTATE_RIGHT_BUTTON   169
+#define IDB_LESS_CHEVRON          171
+#define IDB_MORE_CHEVRON          172
+#define IDB_ROLLOUT_PLUS          196
+#define IDB_PLACEHOLDER_PAGE      198
+#define IDB_BRIGHTNESS_ICONS      202
+#define IDB_CONTRAST_ICONS        203
+#define IDB_CHECK_BOX_STRIP       207
+#define IDB_MIDTONE_ICONS         209
+#define IDB_PRIMARY_CORNER        211
+#define IDB_SECONDARY_CORNER      213
+#define IDB_SLIDER_THUMB_MASK     217
+#define IDB_SLIDER_THUMB          219
+#define IDB_VIEWER_CLOSE_BUTTON   221
+#define IDB_RADIO_STRIP           255
+#define IDB_SENSITIVITY_ICONS     259
+#define IDB_SHORTCUT_SAVE_BUTTON  260
+#define IDB_SHORTCUT_UNDO_BUTTON  261
+#define IDB_OUTPUT_PAGES          262
+#define IDB_SLIDER_CHANNEL        263
+#define IDB_WEDGE_CHANNEL         264
+#define IDB_ARCH_CHANNEL          266
+#define IDB_DELETED_MARK          267
+#define IDB_DELETED_MARK_MASK     268
+#define IDB_INFORMATION_ICON      269
+#define IDB_ERROR_ICON            270
+#define IDB_VIEWER_UNDO_BUTTON    272
+#define IDB_ARCH_THUMB            273
+#define IDB_ARCH_THUMB_MASK       274
+#define IDB_SPLASH                275
+#define IDB_COLOR_PICK_BUTTON     279
+#define IDB_WARNING_ICON          280
+#define IDB_SHORTCUT_ICONS        284
+#define IDB_SPINNER_ARC           292
+#define IDB_DEVICE_MARKER         295
+#define IDB_DEVICE_UNAVAILABLE    296
+#define IDB_DEVICE_AVAILABLE      297
+#define IDB_SELECT_DEVICE_BUTTON  298
+#define IDB_DELETE_SELECTION_ICON 1175
+#define IDI_APP_ICON              102
+#define IDC_MOVE_CURSOR           154
+#define IDC_SIZE_WE_CURSOR        156
+#define IDC_SIZE_NESW_CURSOR      157
+#define IDC_SIZE_NS_CURSOR        158
+#define IDC_EYEDROPPER_CURSOR     276
+#define IDC_SIZE_NWSE_CURSOR      1023
+#define IDC_CROSSHAIR_CURSOR      1861
+// End of bitmaps, icons and cursors
