@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstring>
 
 namespace Framework {
 namespace {
@@ -91,6 +92,31 @@ std::optional<std::wstring> TryLoadText(UINT id)
 std::wstring LoadText(UINT id)
 {
     return TryLoadText(id).value_or(std::wstring());
+}
+
+CGdiBitmap LoadBitmapResource(UINT id)
+{
+    const auto bytes = FindModuleResource(RT_BITMAP, MAKEINTRESOURCEW(id));
+    if (bytes.size() < sizeof(BITMAPINFOHEADER))
+        return {};
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes.data());
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    if (header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS)
+        return {};
+    const size_t colours = header.biClrUsed ? header.biClrUsed : (header.biBitCount <= 8 ? 1u << header.biBitCount : 0);
+    const size_t masks = header.biCompression == BI_BITFIELDS && header.biSize == sizeof(BITMAPINFOHEADER) ? 3 : 0;
+    const size_t pixelsAt = header.biSize + (colours + masks) * sizeof(RGBQUAD);
+    const size_t stride = ((static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
+    const size_t pixelBytes = stride * static_cast<size_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
+    if (header.biWidth <= 0 || pixelsAt + pixelBytes > bytes.size())
+        return {};
+    void* pixels = nullptr;
+    CGdiBitmap bitmap(CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!bitmap || !pixels)
+        return {};
+    std::memcpy(pixels, bytes.data() + pixelsAt, pixelBytes);
+    GdiFlush();
+    return bitmap;
 }
 
 } // namespace Framework

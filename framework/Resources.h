@@ -3,6 +3,8 @@
 // user-interface language, set once when the instance starts; any thread may read it.
 #pragma once
 
+#include "framework/Gdi.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -30,5 +32,9 @@ std::optional<std::wstring> TryLoadText(UINT id);
 
 // The same, with an empty text for an id that has no string.
 std::wstring LoadText(UINT id);
+
+// A bitmap resource looked up like any resource, as a DIB section with the resource's own pixels (alpha
+// included); empty when it is missing, compressed or cut short.
+CGdiBitmap LoadBitmapResource(UINT id);
 
 } // namespace Framework

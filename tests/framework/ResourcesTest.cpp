@@ -16,6 +16,7 @@ constexpr UINT kInBoth = 100;
 constexpr UINT kEnglishOnly = 101;
 constexpr UINT kMissing = 102;
 constexpr UINT kCaptionedDialog = 200;
+constexpr UINT kPixels = 300;
 
 constexpr LANGID kGerman = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN);
 constexpr LANGID kFrench = MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH);
@@ -56,6 +57,24 @@ TEST_F(ResourceLanguage, DialogTemplatesComeInTheChosenLanguageElseInUsEnglish)
         ASSERT_TRUE(dialog.Create(nullptr));
         EXPECT_EQ(dialog.Text(), caption);
     }
+}
+
+COLORREF FirstPixel(HBITMAP bitmap)
+{
+    CMemoryDC dc(nullptr);
+    CSelection selected(dc, bitmap);
+    return GetPixel(dc, 0, 0);
+}
+
+TEST_F(ResourceLanguage, BitmapsComeInTheChosenLanguageElseInUsEnglish)
+{
+    for (const auto& [language, colour] : {std::pair{kGerman, RGB(0, 0, 255)}, std::pair{kFrench, RGB(255, 0, 0)}}) {
+        Framework::SetResourceLanguage(language);
+        const CGdiBitmap bitmap = Framework::LoadBitmapResource(kPixels);
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(FirstPixel(bitmap.Get()), colour);
+    }
+    EXPECT_FALSE(Framework::LoadBitmapResource(kMissing));
 }
 
 TEST_F(ResourceLanguage, AMissingTemplateFailsTheDialog)

@@ -1,6 +1,7 @@
 // Tooltips by tool and by hit test, shown for the real pointer over a modal dialog.
 #include <windows.h>
 
+#include "Pointer.h"
 #include "UiWait.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-using OrvanTests::PumpUntil;
+using OrvanTests::MovePointerTo;
+using OrvanTests::ScreenPoint;
 using OrvanTests::WaitUntil;
 
 constexpr RECT kButtonRect{10, 10, 110, 40};
@@ -94,17 +96,6 @@ private:
     }
 };
 
-void MovePointerTo(POINT screen)
-{
-    SetCursorPos(screen.x, screen.y);
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    move.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &move, sizeof(move));
-}
-
 // The text of a visible tooltip of the thread; empty when none shows.
 std::wstring ShownTip(DWORD threadId)
 {
@@ -123,12 +114,6 @@ std::wstring ShownTip(DWORD threadId)
         },
         reinterpret_cast<LPARAM>(&shown));
     return shown;
-}
-
-POINT ScreenPoint(HWND window, POINT client)
-{
-    ClientToScreen(window, &client);
-    return client;
 }
 
 TEST(ToolTips, ShowTheTextOfTheToolUnderThePointerByToolAndByHitTest)
