@@ -20,6 +20,18 @@ bool CControl::Create(HWND parent, UINT id, DWORD style, const RECT& rect, const
     return CreateEx(exStyle, m_className, text, WS_CHILD | style, rect, parent, id);
 }
 
+bool CControl::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT& result)
+{
+    bool handled = false;
+    if (message == WM_DRAWITEM)
+        handled = DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+    else if (message == WM_MEASUREITEM)
+        handled = MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    if (handled)
+        result = TRUE;
+    return handled;
+}
+
 int CComboBox::AddString(const std::wstring& text) const noexcept
 {
     return static_cast<int>(SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));

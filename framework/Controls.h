@@ -12,7 +12,8 @@
 
 #include <string>
 
-// The creation shared by every control: a child window of the class, with its control id.
+// What every control shares: its creation as a child window of its class with its control id, and the
+// owner-draw messages that its parent reflects back to it.
 class CControl : public CWnd
 {
 protected:
@@ -21,6 +22,15 @@ protected:
 public:
     // style adds to WS_CHILD; rect is in the parent's client coordinates.
     bool Create(HWND parent, UINT id, DWORD style, const RECT& rect, const std::wstring& text = {}, DWORD exStyle = 0);
+
+protected:
+    // An owner-drawn control draws and measures its items itself; true when it did.
+    virtual bool DrawItem(DRAWITEMSTRUCT&) { return false; }
+    virtual bool MeasureItem(MEASUREITEMSTRUCT&) { return false; }
+
+    // Sends WM_DRAWITEM and WM_MEASUREITEM to DrawItem and MeasureItem. A control that takes other reflected
+    // messages calls this for the rest.
+    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
     LPCWSTR m_className;

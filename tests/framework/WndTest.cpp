@@ -266,6 +266,36 @@ TEST(Reflection, NotificationsColoursDrawingAndScrollingReachTheirSender)
     EXPECT_TRUE(first.reflected.empty());
 }
 
+// An owner-drawn button that draws itself, counting its paints.
+class CSelfDrawn : public CButton
+{
+public:
+    int drawn = 0;
+
+protected:
+    bool DrawItem(DRAWITEMSTRUCT& item) override
+    {
+        FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ++drawn;
+        return true;
+    }
+};
+
+TEST(Reflection, AnOwnerDrawnControlDrawsItselfThoughIdsRepeat)
+{
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, L"frame", WS_POPUP, kFrame, nullptr));
+    CSelfDrawn first, second;
+    ASSERT_TRUE(first.Create(frame, kSharedId, WS_VISIBLE | BS_OWNERDRAW, kChild));
+    ASSERT_TRUE(second.Create(frame, kSharedId, WS_VISIBLE | BS_OWNERDRAW, {150, 10, 250, 40}));
+    ShowWindow(frame, SW_SHOWNOACTIVATE);
+    UpdateWindow(frame);
+    const int firstDrawn = first.drawn;
+    RedrawWindow(second, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_GT(second.drawn, 0);
+    EXPECT_EQ(first.drawn, firstDrawn);
+}
+
 TEST(Reflection, MeasuringDuringCreationReachesTheControlBeingCreated)
 {
     CWnd frame;
