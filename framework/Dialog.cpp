@@ -1,10 +1,12 @@
 #include "framework/Dialog.h"
 
 #include "framework/CreationScope.h"
+#include "framework/ExceptionBoundary.h"
 #include "framework/MessagePump.h"
 #include "framework/Resources.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,29 @@ void CentreOn(HWND dialog, HWND owner) noexcept
     SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Disables a modal dialog's owner while the dialog runs, unless it already was disabled (by a dialog outside).
+class COwnerDisabled
+{
+public:
+    explicit COwnerDisabled(HWND owner) noexcept : m_owner(owner && IsWindowEnabled(owner) ? owner : nullptr)
+    {
+        if (m_owner)
+            EnableWindow(m_owner, FALSE);
+    }
+    ~COwnerDisabled() { Restore(); }
+    COwnerDisabled(const COwnerDisabled&) = delete;
+    COwnerDisabled& operator=(const COwnerDisabled&) = delete;
+
+    void Restore() noexcept
+    {
+        if (m_owner)
+            EnableWindow(std::exchange(m_owner, nullptr), TRUE);
+    }
+
+private:
+    HWND m_owner;
+};
+
 } // namespace
 
 CDialog::CDialog(const DialogFrame& frame) : m_built(std::in_place, frame) {}
@@ -57,9 +82,15 @@ HWND CDialog::CreateFromTemplate(HWND parent)
     const DLGTEMPLATE* dialogTemplate = Template();
     if (!dialogTemplate || Handle())
         return nullptr;
-    CCreationScope scope(*this, kDialogClass);
-    const HWND created =
-        CreateDialogIndirectParamW(Framework::ModuleInstance(), dialogTemplate, parent, &CDialog::DialogProc, 0);
+    m_initFailed = false;
+    HWND created = nullptr;
+    {
+        CCreationScope scope(*this, kDialogClass);
+        created =
+            CreateDialogIndirectParamW(Framework::ModuleInstance(), dialogTemplate, parent, &CDialog::DialogProc, 0);
+    }
+    if (created && m_initFailed)
+        DestroyWindow();
     return created && created == Handle() ? created : nullptr;
 }
 
@@ -75,37 +106,37 @@ INT_PTR CDialog::DoModal(HWND owner)
     if (Handle())
         return -1;
     m_owner = owner ? SafeOwner(owner) : GetActiveWindow();
-    const bool disabledOwner = m_owner && IsWindowEnabled(m_owner);
-    if (disabledOwner)
-        EnableWindow(m_owner, FALSE);
+    COwnerDisabled disabled(m_owner);
     m_modal = true;
     m_ended = false;
     m_result = -1;
+    struct ModalEnd
+    {
+        bool& modal;
+        ~ModalEnd() { modal = false; }
+    } modalEnd{m_modal};
 
     const HWND dialog = CreateFromTemplate(m_owner);
     if (dialog && !m_ended && !IsWindowVisible(dialog))
         ShowWindow(dialog, SW_SHOWNORMAL);
 
-    bool quit = false;
+    std::optional<WPARAM> quit;
     MSG message{};
-    while (!m_ended && Handle()) {
-        switch (Framework::PumpWaitingMessage(message, true)) {
+    while (!m_ended && Handle() && !quit) {
+        switch (Framework::PumpWaitingMessage(message, Framework::Translation::PreTranslated)) {
         case Framework::PumpResult::Empty:
             Framework::WaitForMessage();
             break;
         case Framework::PumpResult::Quit:
-            quit = true;
+            quit = message.wParam;
             break;
         case Framework::PumpResult::Handled:
             break;
         }
-        if (quit)
-            break;
     }
 
     // The owner is enabled before the dialog goes, so that the activation returns to it.
-    if (disabledOwner)
-        EnableWindow(m_owner, TRUE);
+    disabled.Restore();
     if (Handle()) {
         if (m_owner && GetActiveWindow() == Handle())
             SetActiveWindow(m_owner);
@@ -113,9 +144,8 @@ INT_PTR CDialog::DoModal(HWND owner)
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         DestroyWindow();
     }
-    m_modal = false;
     if (quit)
-        PostQuitMessage(static_cast<int>(message.wParam));
+        PostQuitMessage(static_cast<int>(*quit));
     return m_ended && !quit ? m_result : -1;
 }
 
@@ -200,7 +230,15 @@ LRESULT CDialog::HandleInitDialog()
 {
     RECT before{};
     GetWindowRect(Handle(), &before);
-    const bool focusDefault = OnInitDialog();
+    bool focusDefault = false;
+    try {
+        focusDefault = OnInitDialog();
+    } catch (...) {
+        // A dialog that could not build itself is not shown.
+        Framework::ReportCurrentException("dialog initialisation");
+        m_initFailed = true;
+        return FALSE;
+    }
     const bool child = (GetWindowLongW(Handle(), GWL_STYLE) & WS_CHILD) != 0;
     RECT after{};
     GetWindowRect(Handle(), &after);

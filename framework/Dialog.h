@@ -25,10 +25,11 @@ public:
     explicit CDialog(const DialogFrame& frame);
     explicit CDialog(UINT templateId);
 
-    // The value given to EndDialog; -1 when the dialog could not be created, or its loop ended by WM_QUIT or by
-    // the destruction of its window.
+    // The value given to EndDialog; -1 when the dialog could not be created, OnInitDialog threw, or the loop
+    // ended by WM_QUIT or by the destruction of its window.
     INT_PTR DoModal(HWND owner = nullptr);
 
+    // False when the window could not be made or OnInitDialog threw (the exception is reported).
     bool Create(HWND parent);
 
     // Ends the modal loop with the result once the current message is handled.
@@ -61,5 +62,6 @@ private:
     HWND m_owner = nullptr;
     bool m_modal = false;
     bool m_ended = false;
+    bool m_initFailed = false;
     INT_PTR m_result = -1;
 };

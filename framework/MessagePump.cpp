@@ -40,7 +40,7 @@ bool PreTranslate(MSG& message)
     return false;
 }
 
-PumpResult PumpWaitingMessage(MSG& message, bool preTranslate)
+PumpResult PumpWaitingMessage(MSG& message, Translation translation)
 {
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
         return PumpResult::Empty;
@@ -51,7 +51,7 @@ PumpResult PumpWaitingMessage(MSG& message, bool preTranslate)
         return PumpResult::Empty;
     if (message.message == WM_QUIT)
         return PumpResult::Quit;
-    if (preTranslate && PreTranslate(message))
+    if (translation == Translation::PreTranslated && PreTranslate(message))
         return PumpResult::Handled;
     TranslateMessage(&message);
     if (wide)
@@ -85,7 +85,7 @@ std::optional<size_t> WaitPumping(std::span<const HANDLE> handles, DWORD timeout
         if (woken != WAIT_OBJECT_0 + count)
             break;
         MSG message{};
-        for (PumpResult pumped; (pumped = PumpWaitingMessage(message, false)) != PumpResult::Empty;) {
+        for (PumpResult pumped; (pumped = PumpWaitingMessage(message, Translation::Plain)) != PumpResult::Empty;) {
             if (pumped == PumpResult::Quit)
                 quit = message.wParam;
             if (count != 0) {

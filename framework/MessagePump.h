@@ -23,8 +23,14 @@ enum class PumpResult
     Quit,    // WM_QUIT was taken; its exit code is in the message's wParam
 };
 
+enum class Translation
+{
+    Plain,         // translated and dispatched
+    PreTranslated, // offered to PreTranslate first, as a modal loop does
+};
+
 // Takes one waiting message of this thread, if any, and handles it; does not wait.
-PumpResult PumpWaitingMessage(MSG& message, bool preTranslate);
+PumpResult PumpWaitingMessage(MSG& message, Translation translation);
 
 // Waits until this thread has a message or input to take.
 void WaitForMessage() noexcept;

@@ -5,6 +5,7 @@
 #include "UiWait.h"
 #include "framework/Controls.h"
 #include "framework/Dialog.h"
+#include "framework/ExceptionBoundary.h"
 #include "framework/UiThread.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -178,6 +180,35 @@ TEST(ModalDialog, EndsWhenItsWindowIsDestroyed)
     dialog.whenRunning = [&] { dialog.DestroyWindow(); };
     EXPECT_EQ(dialog.DoModal(owner), -1);
     EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+class CFailingDialog : public CDialog
+{
+public:
+    CFailingDialog() : CDialog(PopupFrame()) {}
+
+protected:
+    bool OnInitDialog() override { throw std::runtime_error("no controls"); }
+};
+
+int g_reports = 0;
+void CountReport(const char*, const char*) noexcept
+{
+    ++g_reports;
+}
+
+TEST(ModalDialog, ThatCannotInitialiseIsNotShownAndFreesItsOwner)
+{
+    COwnerFrame owner;
+    Framework::SetExceptionReporter(&CountReport);
+    g_reports = 0;
+    CFailingDialog modal, modeless;
+    EXPECT_EQ(modal.DoModal(owner), -1);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_FALSE(modeless.Create(owner));
+    EXPECT_EQ(modeless.Handle(), nullptr);
+    Framework::SetExceptionReporter(nullptr);
+    EXPECT_EQ(g_reports, 2);
 }
 
 TEST(ModalDialog, RunsOnAThreadOfItsOwnOverAnOwnerThatKeepsAnswering)
