@@ -80,7 +80,7 @@ public:
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Passes the message being handled to the window's previous procedure.
+    // Passes the message being handled to the window's previous procedure; only inside a handler.
     LRESULT Default();
 
     // The window has just been bound by creation or by Subclass; its handle is valid.
@@ -123,7 +123,6 @@ private:
         WPARAM wParam = 0;
         LPARAM lParam = 0;
     };
-    friend class CThreadWindows;
     friend class CCreationScope;
 
     static LRESULT CALLBACK StandardProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "framework/Controls.h"
+#include "framework/Dialog.h"
 #include "framework/ExceptionBoundary.h"
 #include "framework/Wnd.h"
 
@@ -25,6 +26,7 @@ template <typename Base>
 class CRecording : public Base
 {
 public:
+    using Base::Base;
     std::vector<UINT> messages;
     bool boundAtFirstMessage = false;
 
@@ -80,6 +82,18 @@ TEST(WindowObject, IsBoundBeforeTheFirstMessageAndLetGoAfterTheLast)
         EXPECT_EQ(CWnd::FromHandle(window), nullptr);
         EXPECT_FALSE(IsWindow(window));
     }
+}
+
+TEST(WindowObject, ADialogIsBoundBeforeItsFirstMessageToo)
+{
+    DialogFrame frame;
+    frame.width = 100;
+    frame.height = 50;
+    CRecording<CDialog> dialog(frame);
+    ASSERT_TRUE(dialog.Create(nullptr));
+    EXPECT_TRUE(dialog.boundAtFirstMessage);
+    EXPECT_LT(IndexOf(dialog.messages, WM_NCCREATE), IndexOf(dialog.messages, WM_INITDIALOG));
+    EXPECT_LT(IndexOf(dialog.messages, WM_INITDIALOG), dialog.messages.size());
 }
 
 TEST(WindowObject, DestructorDestroysItsOwnWindowAndOnlyDetachesABorrowedOne)
