@@ -24,13 +24,33 @@ const wchar_t* DescriptionOf(DWORD code)
     }
 }
 
+} // namespace
+
 // Entered in place of the faulting instruction, with that instruction's address as its return address.
-// The stack may come misaligned from a leaf function, hence the realignment.
-[[noreturn, gnu::force_align_arg_pointer, gnu::noinline]] void ThrowPendingException()
+extern "C" [[noreturn, gnu::noinline, gnu::used]] void TarnThrowPendingException()
 {
     const EXCEPTION_RECORD record = t_pendingRecord;
     TranslateStructuredException(record);
 }
+
+#ifdef _WIN64
+// A fault in a leaf function leaves the stack 8 bytes off the alignment that a called function expects;
+// this entry restores it, with unwind information that tells the unwinder how.
+extern "C" void TarnThrowPendingFromLeaf();
+asm(".text\n"
+    ".globl TarnThrowPendingFromLeaf\n"
+    ".def TarnThrowPendingFromLeaf; .scl 2; .type 32; .endef\n"
+    ".seh_proc TarnThrowPendingFromLeaf\n"
+    "TarnThrowPendingFromLeaf:\n"
+    "    subq $40, %rsp\n"
+    "    .seh_stackalloc 40\n"
+    "    .seh_endprologue\n"
+    "    call TarnThrowPendingException\n"
+    "    nop\n"
+    ".seh_endproc\n");
+#endif
+
+namespace {
 
 bool IsTranslatable(const EXCEPTION_RECORD& record)
 {
@@ -48,13 +68,14 @@ LONG CALLBACK TranslateInScope(EXCEPTION_POINTERS* pointers)
     CONTEXT& context = *pointers->ContextRecord;
     // One past the faulting instruction, so that the unwinder's "return address - 1" lies inside it.
 #ifdef _WIN64
+    const bool fromLeaf = context.Rsp % 16 == 8;
     context.Rsp -= sizeof(DWORD64);
     *reinterpret_cast<DWORD64*>(context.Rsp) = context.Rip + 1;
-    context.Rip = reinterpret_cast<DWORD64>(&ThrowPendingException);
+    context.Rip = reinterpret_cast<DWORD64>(fromLeaf ? &TarnThrowPendingFromLeaf : &TarnThrowPendingException);
 #else
     context.Esp -= sizeof(DWORD);
     *reinterpret_cast<DWORD*>(context.Esp) = context.Eip + 1;
-    context.Eip = reinterpret_cast<DWORD>(&ThrowPendingException);
+    context.Eip = reinterpret_cast<DWORD>(&TarnThrowPendingException);
 #endif
     return EXCEPTION_CONTINUE_EXECUTION;
 }
