@@ -186,7 +186,9 @@ TEST_F(LoggingTest, SettingsAreReadOncePerPollAlsoWhenNothingIsLogged)
 
 TEST_F(LoggingTest, APollFindsTheOpenedFileAgainAndKeepsItsLines)
 {
-    ConfigureRoot(kTraceLines | kLineInfo, kOptionCreateEmpty, m_logFile);
+    // A bare name opens in the current folder, and the entry then holds the file's full path.
+    ASSERT_TRUE(SetCurrentDirectoryW(m_scratch.Path().c_str()));
+    ConfigureRoot(kTraceLines | kLineInfo, kOptionCreateEmpty, L"test.log");
     m_registry.SetDword(RootKey(), L"LogParmsPollTime", 1);
     CLogModule module(L"Polled", L"");
     Traced(module, "void First()");
