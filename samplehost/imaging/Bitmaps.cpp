@@ -91,6 +91,17 @@ BitmapPtr FromPixels(const PixelBuffer& pixels)
     return bitmap;
 }
 
+std::wstring LowerExtension(const std::wstring& path)
+{
+    std::wstring extension;
+    const std::size_t dot = path.rfind(L'.');
+    if (dot == std::wstring::npos || path.find_first_of(L"\\/", dot) != std::wstring::npos)
+        return extension;
+    extension = path.substr(dot);
+    CharLowerBuffW(extension.data(), static_cast<DWORD>(extension.size()));
+    return extension;
+}
+
 BitmapPtr LoadImageFile(const std::wstring& path)
 {
     Gdiplus::Bitmap file(path.c_str());

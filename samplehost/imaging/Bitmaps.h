@@ -46,6 +46,9 @@ struct PixelBuffer
 PixelBuffer ReadPixels(Gdiplus::Bitmap& bitmap);
 BitmapPtr FromPixels(const PixelBuffer& pixels);
 
+// The extension of a file name in lower case, with its dot; empty when it has none.
+std::wstring LowerExtension(const std::wstring& path);
+
 // Loads an image file as a 24-bit bitmap; null when it cannot be read as an image.
 BitmapPtr LoadImageFile(const std::wstring& path);
 

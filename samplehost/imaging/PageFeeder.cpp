@@ -24,10 +24,7 @@ CPageFeeder::CPageFeeder() = default;
 
 bool CPageFeeder::IsImageFileName(const std::wstring& name)
 {
-    const std::size_t dot = name.rfind(L'.');
-    if (dot == std::wstring::npos)
-        return false;
-    const std::wstring extension = Lower(name.substr(dot));
+    const std::wstring extension = LowerExtension(name);
     for (const wchar_t* known : {L".bmp", L".jpg", L".jpeg", L".png", L".tif", L".tiff", L".gif"}) {
         if (extension == known)
             return true;

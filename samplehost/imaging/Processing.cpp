@@ -17,17 +17,6 @@ std::uint8_t Luminance(const std::uint8_t* bgr)
     return static_cast<std::uint8_t>((bgr[2] * 299 + bgr[1] * 587 + bgr[0] * 114 + 500) / 1000);
 }
 
-image_descriptor GreyDescriptor(const std::vector<std::uint8_t>& grey, int width, int height)
-{
-    image_descriptor image{};
-    image.width = static_cast<std::uint32_t>(width);
-    image.height = static_cast<std::uint32_t>(height);
-    image.bytes_per_pixel = 1;
-    image.bytes_per_line = static_cast<std::uint32_t>(width);
-    image.pixels = grey.data();
-    return image;
-}
-
 // Auto Exposure: the tone map of the page's levels, from the analysis export.
 std::optional<ToneMap> AutoExposureMap(const PixelBuffer& pixels, const AnalysisExports& analysis)
 {
@@ -35,13 +24,7 @@ std::optional<ToneMap> AutoExposureMap(const PixelBuffer& pixels, const Analysis
         return std::nullopt;
     const std::vector<std::uint8_t> grey = GreyBytes(pixels);
     const image_descriptor image = GreyDescriptor(grey, pixels.width, pixels.height);
-    autotone_params params{};
-    params.low_percent = 0.5;
-    params.high_percent = 99.5;
-    params.white_max = 255;
-    params.white_min = 160;
-    params.black_max = 96;
-    params.black_min = 0;
+    const autotone_params params = ExposureAnalysisParams();
     autotone_result result{};
     if (analysis.autoToneAnalysisBitmap(&params, &image, 0, 0, &result) != 1)
         return std::nullopt;
@@ -82,6 +65,29 @@ int UprightTurns(const PixelBuffer& pixels, int resolution, const AnalysisExport
 }
 
 } // namespace
+
+image_descriptor GreyDescriptor(const std::vector<std::uint8_t>& grey, int width, int height)
+{
+    image_descriptor image{};
+    image.width = static_cast<std::uint32_t>(width);
+    image.height = static_cast<std::uint32_t>(height);
+    image.bytes_per_pixel = 1;
+    image.bytes_per_line = static_cast<std::uint32_t>(width);
+    image.pixels = grey.data();
+    return image;
+}
+
+autotone_params ExposureAnalysisParams()
+{
+    autotone_params params{};
+    params.low_percent = 0.5;
+    params.high_percent = 99.5;
+    params.white_max = 255;
+    params.white_min = 160;
+    params.black_max = 96;
+    params.black_min = 0;
+    return params;
+}
 
 std::vector<std::uint8_t> GreyBytes(const PixelBuffer& pixels)
 {

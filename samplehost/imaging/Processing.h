@@ -64,7 +64,12 @@ BitmapPtr AdjustScan(Gdiplus::Bitmap& original, int originalResolution, const Sc
 // A scanned page as it is saved.
 BitmapPtr ApplyPageEdits(Gdiplus::Bitmap& page, const PageEdits& edits);
 
-// One byte a pixel, rows packed: the grey copy that the analysis exports read.
+// One byte a pixel, rows packed: the grey copy that the analysis exports read, and its record.
 std::vector<std::uint8_t> GreyBytes(const PixelBuffer& pixels);
+image_descriptor GreyDescriptor(const std::vector<std::uint8_t>& grey, int width, int height);
+
+// The levels analysis of Auto Exposure: half a percent of the pixels below the black point and
+// above the white point.
+autotone_params ExposureAnalysisParams();
 
 } // namespace SampleHost
