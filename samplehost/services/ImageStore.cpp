@@ -74,6 +74,7 @@ void CImageStore::ChangePages(Change&& change)
         std::lock_guard lock(m_lock);
         if (Page* page = Current())
             page->settings = live;
+        m_retired.clear();
         const int before = CurrentKey();
         change();
         if (m_current >= static_cast<int>(m_pages.size()))
@@ -251,8 +252,8 @@ void CImageStore::AddScanned(std::unique_ptr<Gdiplus::Bitmap> image, int resolut
             if (m_current == placeholder)
                 m_current = -1;
             m_lastScan.push_back(page->key);
+            m_retired.push_back(std::move(m_pages[placeholder]));
             m_pages[placeholder] = std::move(page);
-            ForgetCurrentImage();
             return;
         }
     }
@@ -267,6 +268,7 @@ void CImageStore::BeginScanCall()
 {
     std::lock_guard lock(m_lock);
     m_lastScan.clear();
+    m_retired.clear();
 }
 
 void CImageStore::DropLastScan()

@@ -104,6 +104,9 @@ private:
     CSettingsStore& m_settings;
     mutable std::mutex m_lock;
     std::vector<std::unique_ptr<Page>> m_pages;
+    // Pages replaced by the acquisition thread: their images may still be on the UI thread's
+    // screen, so they go only on the UI thread, at its next change of the pages.
+    std::vector<std::unique_ptr<Page>> m_retired;
     int m_current = -1;
     int m_nextKey = 1;
     std::vector<int> m_lastScan;
@@ -113,7 +116,7 @@ private:
     int m_thumbnailSide = 96;
     int m_detailView = 2;
 
-    // The current image as last made, and what it was made from.
+    // The current image as last made, and what it was made from. Only the UI thread frees it.
     BitmapPtr m_currentImage;
     int m_currentImageKey = 0;
     int m_currentImageTurns = -1;
