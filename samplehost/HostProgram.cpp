@@ -215,8 +215,13 @@ int RunHost(const HostOptions& options)
         SHCreateDirectoryExW(nullptr, config.outFolder.c_str(), nullptr);
 
     CSampleHost host(config, std::move(feeder));
-    if (!host.Shortcuts().LoadMessage().empty())
-        PrintError(host.Shortcuts().LoadMessage());
+    const std::wstring& loadMessage = host.Shortcuts().LoadMessage();
+    if (!loadMessage.empty()) {
+        PrintError(loadMessage);
+        // A person at the scan window may not see the console; an unattended run asks nothing.
+        if (!options.scanAndSave)
+            MessageBoxW(nullptr, loadMessage.c_str(), L"OrvanScanHost", MB_OK | MB_ICONWARNING);
+    }
     // The instance goes before the host: RunWithInstance owns it.
     return RunWithInstance(options, host, module.get());
 }

@@ -34,6 +34,7 @@ using IntegerReader = std::function<int(SettingId)>;
 struct ChoiceDef
 {
     int value;
+    // Text::Count: the value itself is the text (resolutions).
     Text text;
 };
 
