@@ -210,19 +210,20 @@ TEST_F(Pages, SavingSkipsDeletedPagesAndNumbersFilesWithoutOverwritingAny)
     host.MarkPageDeleted(1, true);
     EXPECT_EQ(host.GetTransferPageCount(), 2);
     CScratchFolder folder;
-    ASSERT_TRUE(CScratchFolder::Write(folder.File(L"Scan_0001.jpg"), "an older file"));
+    ASSERT_TRUE(OrvanTests::WriteBytes(folder / L"Scan_0001.jpg", "an older file"));
 
-    ASSERT_EQ(host.SaveCopy(true, Quelto::FileType::Jpeg, L"Scan", folder.Path()), Quelto::SaveResult::Saved);
+    ASSERT_EQ(host.SaveCopy(true, Quelto::FileType::Jpeg, L"Scan", folder.Path().wstring()), Quelto::SaveResult::Saved);
     ASSERT_EQ(host.SavedFiles().size(), 2u);
-    EXPECT_EQ(host.SavedFiles()[0], folder.File(L"Scan_0002.jpg"));
-    EXPECT_EQ(host.SavedFiles()[1], folder.File(L"Scan_0003.jpg"));
+    EXPECT_EQ(host.SavedFiles()[0], folder / L"Scan_0002.jpg");
+    EXPECT_EQ(host.SavedFiles()[1], folder / L"Scan_0003.jpg");
     EXPECT_FALSE(host.HasUnsavedScan());
 
-    ASSERT_EQ(host.SaveCopy(false, Quelto::FileType::Tiff, L"All", folder.Path()), Quelto::SaveResult::Saved);
-    Gdiplus::Image tiff(folder.File(L"All.tif").c_str());
+    ASSERT_EQ(host.SaveCopy(false, Quelto::FileType::Tiff, L"All", folder.Path().wstring()), Quelto::SaveResult::Saved);
+    Gdiplus::Image tiff((folder / L"All.tif").c_str());
     GUID pages = Gdiplus::FrameDimensionPage;
     EXPECT_EQ(tiff.GetFrameCount(&pages), 2u);
-    EXPECT_EQ(host.SaveCopy(false, Quelto::FileType::Txt, L"Text", folder.Path()), Quelto::HostError::OcrNotInstalled);
+    EXPECT_EQ(host.SaveCopy(false, Quelto::FileType::Txt, L"Text", folder.Path().wstring()),
+              Quelto::HostError::OcrNotInstalled);
 }
 
 TEST_F(Pages, SavingAppliesTheTurnsAndCropsTheSelection)
@@ -238,7 +239,7 @@ TEST_F(Pages, SavingAppliesTheTurnsAndCropsTheSelection)
     host.MarkPageDeleted(2, true);
 
     CScratchFolder folder;
-    ASSERT_EQ(host.SaveCopy(true, Quelto::FileType::Png, L"Page", folder.Path()), Quelto::SaveResult::Saved);
+    ASSERT_EQ(host.SaveCopy(true, Quelto::FileType::Png, L"Page", folder.Path().wstring()), Quelto::SaveResult::Saved);
     ASSERT_EQ(host.SavedFiles().size(), 2u);
     Gdiplus::Bitmap cropped(host.SavedFiles()[0].c_str());
     EXPECT_EQ(cropped.GetWidth(), 200u);

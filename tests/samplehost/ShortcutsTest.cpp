@@ -157,7 +157,7 @@ TEST(Shortcuts, ChangedSettingsModifyTheCurrentShortcutUntilSavedOrReverted)
 TEST(Shortcuts, TheUsersShortcutsAndTheirOrderSurviveARestartButThePinNever)
 {
     CScratchFolder folder;
-    const std::wstring file = folder.File(L"shortcuts.ini");
+    const std::wstring file = folder / L"shortcuts.ini";
     std::vector<std::wstring> order;
     {
         CSettingsStore store(kEnglish);
@@ -170,10 +170,10 @@ TEST(Shortcuts, TheUsersShortcutsAndTheirOrderSurviveARestartButThePinNever)
         shortcuts.SetPosition(shortcuts.GetCurrentIndex(), 2);
         order = ListOrder(shortcuts);
     }
-    const std::string bytes = CScratchFolder::Read(file);
+    const std::string bytes = OrvanTests::ReadBytes(file);
     EXPECT_EQ(bytes.find("4242"), std::string::npos);
     EXPECT_EQ(bytes.find("7395"), std::string::npos);
-    EXPECT_FALSE(CScratchFolder::Exists(file + L".new"));
+    EXPECT_FALSE(std::filesystem::exists(file + L".new"));
 
     CSettingsStore store(kEnglish);
     CShortcutManager shortcuts(store, file);
@@ -189,15 +189,15 @@ TEST(Shortcuts, TheUsersShortcutsAndTheirOrderSurviveARestartButThePinNever)
 TEST(Shortcuts, ADamagedFileIsSetAsideWithAMessageAndTheDefaultsLoad)
 {
     CScratchFolder folder;
-    const std::wstring file = folder.File(L"shortcuts.ini");
-    ASSERT_TRUE(CScratchFolder::Write(file, "[Shortcuts]\nCount=3\nthis is not a shortcut file\n"));
+    const std::wstring file = folder / L"shortcuts.ini";
+    ASSERT_TRUE(OrvanTests::WriteBytes(file, "[Shortcuts]\nCount=3\nthis is not a shortcut file\n"));
 
     CSettingsStore store(kEnglish);
     CShortcutManager shortcuts(store, file);
     EXPECT_FALSE(shortcuts.LoadMessage().empty());
     EXPECT_NE(shortcuts.LoadMessage().find(L".damaged"), std::wstring::npos);
-    EXPECT_FALSE(CScratchFolder::Exists(file));
-    EXPECT_TRUE(CScratchFolder::Exists(file + L".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(file + L".damaged"));
     EXPECT_EQ(shortcuts.GetCount(), CShortcutManager(store, L"").GetCount());
     ExpectSoundList(shortcuts);
 }

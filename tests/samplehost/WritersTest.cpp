@@ -66,7 +66,7 @@ TEST_F(Writers, EveryImageTypeReadsBackWithItsPagesAndColours)
                           {FileType::Jpeg, L"page.jpg", 1, 24},
                           {FileType::Tiff, L"pages.tif", 3, 0}};
     for (const Case& c : cases) {
-        const std::wstring path = folder.File(c.name);
+        const std::wstring path = folder / c.name;
         ASSERT_EQ(SampleHost::WritePages(Pointers(pages), c.type, path, 90, false), S_OK);
         Gdiplus::Bitmap file(path.c_str());
         ASSERT_EQ(file.GetLastStatus(), Gdiplus::Ok);
@@ -90,15 +90,15 @@ TEST_F(Writers, EveryImageTypeReadsBackWithItsPagesAndColours)
 
 TEST_F(Writers, NeverLeavesAFileUnderTheNameWhenItMayNotReplaceOne)
 {
-    const std::wstring path = folder.File(L"kept.png");
-    ASSERT_TRUE(CScratchFolder::Write(path, "an older file"));
+    const std::wstring path = folder / L"kept.png";
+    ASSERT_TRUE(OrvanTests::WriteBytes(path, "an older file"));
     EXPECT_EQ(SampleHost::WritePages(Pointers(pages), FileType::Png, path, 90, false),
               HRESULT_FROM_WIN32(ERROR_FILE_EXISTS));
-    EXPECT_EQ(CScratchFolder::Read(path), "an older file");
+    EXPECT_EQ(OrvanTests::ReadBytes(path), "an older file");
     EXPECT_EQ(SampleHost::WritePages(Pointers(pages), FileType::Png, path, 90, true), S_OK);
     EXPECT_EQ(Gdiplus::Bitmap(path.c_str()).GetWidth(), 120u);
-    EXPECT_EQ(SampleHost::WritePages({}, FileType::Png, folder.File(L"none.png"), 90, true), E_INVALIDARG);
-    EXPECT_FALSE(CScratchFolder::Exists(folder.File(L"none.png")));
+    EXPECT_EQ(SampleHost::WritePages({}, FileType::Png, folder / L"none.png", 90, true), E_INVALIDARG);
+    EXPECT_FALSE(std::filesystem::exists(folder / L"none.png"));
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& what)
@@ -113,7 +113,7 @@ std::size_t Occurrences(const std::string& text, const std::string& what)
 TEST_F(Writers, PdfHoldsOneJpegPageAPageSizedByItsResolution)
 {
     const char* keep = std::getenv("ORVAN_PDF_OUT");
-    std::wstring path = folder.File(L"pages.pdf");
+    std::wstring path = folder / L"pages.pdf";
     if (keep && *keep)
         path.assign(keep, keep + std::strlen(keep));
     DeleteFileW(path.c_str());
@@ -121,7 +121,7 @@ TEST_F(Writers, PdfHoldsOneJpegPageAPageSizedByItsResolution)
     std::vector<BitmapPtr> mixed = ColouredPages();
     mixed[2] = SampleHost::DrawSamplePage(2, 50);
     ASSERT_EQ(SampleHost::WritePages(Pointers(mixed), FileType::Pdf, path, 80, true), S_OK);
-    const std::string pdf = CScratchFolder::Read(path);
+    const std::string pdf = OrvanTests::ReadBytes(path);
     EXPECT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
     EXPECT_EQ(Occurrences(pdf, "/Type /Page "), 3u);
     EXPECT_EQ(Occurrences(pdf, "/Filter /DCTDecode"), 3u);

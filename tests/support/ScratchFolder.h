@@ -1,11 +1,11 @@
-// A fresh folder under the temporary folder for one test, removed with everything in it when the
-// object goes.
+// A fresh folder under the temporary folder for one test, removed with everything in it afterwards.
 #pragma once
 
 #include <windows.h>
 
-#include <shellapi.h>
-
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace OrvanTests {
@@ -15,61 +15,51 @@ class CScratchFolder
 public:
     CScratchFolder()
     {
-        wchar_t temp[MAX_PATH + 1] = {};
+        wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
-        for (unsigned n = GetCurrentProcessId() * 1000u + GetTickCount() % 1000u;; ++n) {
-            m_path = std::wstring(temp) + L"orvan-test-" + std::to_wstring(n);
-            if (CreateDirectoryW(m_path.c_str(), nullptr))
-                break;
-        }
-    }
-    ~CScratchFolder()
-    {
-        // SHFileOperation wants a list ending in two NULs.
-        std::wstring from = m_path + L'\0';
-        SHFILEOPSTRUCTW operation{};
-        operation.wFunc = FO_DELETE;
-        operation.pFrom = from.c_str();
-        operation.fFlags = FOF_NO_UI;
-        SHFileOperationW(&operation);
+        m_path = std::filesystem::path(temp) /
+                 (L"orvan-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount()));
+        std::filesystem::create_directories(m_path);
     }
     CScratchFolder(const CScratchFolder&) = delete;
     CScratchFolder& operator=(const CScratchFolder&) = delete;
-
-    const std::wstring& Path() const { return m_path; }
-    std::wstring File(const std::wstring& name) const { return m_path + L"\\" + name; }
-
-    static bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-    // A file's bytes, empty when it cannot be read; and writing a file whole.
-    static std::string Read(const std::wstring& path)
+    ~CScratchFolder()
     {
-        std::string bytes;
-        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return bytes;
-        char buffer[65536];
-        DWORD read = 0;
-        while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
-            bytes.append(buffer, read);
-        CloseHandle(file);
-        return bytes;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
     }
-    static bool Write(const std::wstring& path, const std::string& bytes)
-    {
-        HANDLE file =
-            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return false;
-        DWORD written = 0;
-        const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                        written == bytes.size();
-        CloseHandle(file);
-        return ok;
-    }
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::wstring operator/(const std::wstring& name) const { return (m_path / name).wstring(); }
 
 private:
-    std::wstring m_path;
+    std::filesystem::path m_path;
 };
+
+// The whole file as bytes, or empty when it cannot be read.
+inline std::string ReadBytes(const std::wstring& path)
+{
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Writes the file whole; false when it cannot be written.
+inline bool WriteBytes(const std::wstring& path, const std::string& bytes)
+{
+    std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+// A UTF-16 little-endian text file.
+inline std::wstring ReadUtf16(const std::wstring& path)
+{
+    const std::string bytes = ReadBytes(path);
+    std::wstring text(bytes.size() / 2, L'\0');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                       (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    return text;
+}
 
 } // namespace OrvanTests
