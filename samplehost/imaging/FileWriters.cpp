@@ -1,5 +1,6 @@
 #include "samplehost/imaging/FileWriters.h"
 
+#include "samplehost/imaging/Files.h"
 #include "samplehost/imaging/PdfWriter.h"
 
 #include <algorithm>
@@ -114,15 +115,7 @@ HRESULT SavePdf(const std::vector<Gdiplus::Bitmap*>& pages, const std::wstring& 
         pdfPage.resolution = std::max(1, static_cast<int>(std::lround(page->GetHorizontalResolution())));
         pdfPages.push_back(std::move(pdfPage));
     }
-    const std::string bytes = BuildPdf(pdfPages);
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return HRESULT_FROM_WIN32(GetLastError());
-    DWORD written = 0;
-    const bool ok =
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-    CloseHandle(file);
-    return ok ? S_OK : E_FAIL;
+    return WriteWholeFile(path, BuildPdf(pdfPages)) ? S_OK : E_FAIL;
 }
 
 // A name beside path that no file has yet.

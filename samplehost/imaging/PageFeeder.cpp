@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <memory>
 
 namespace SampleHost {
 
@@ -11,6 +12,16 @@ namespace {
 
 // A folder page without a resolution of its own is taken as scanned at this one.
 constexpr int kDefaultOriginalResolution = 200;
+
+struct SearchClose
+{
+    void operator()(HANDLE search) const
+    {
+        if (search != INVALID_HANDLE_VALUE)
+            FindClose(search);
+    }
+};
+using SearchPtr = std::unique_ptr<std::remove_pointer_t<HANDLE>, SearchClose>;
 
 std::wstring Lower(std::wstring text)
 {
@@ -36,16 +47,15 @@ std::optional<CPageFeeder> CPageFeeder::FromFolder(const std::wstring& folder, s
 {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
+    const SearchPtr search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+    if (search.get() == INVALID_HANDLE_VALUE) {
         error = L"cannot read the folder of pages: " + folder;
         return std::nullopt;
     }
     do {
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsImageFileName(found.cFileName))
             names.emplace_back(found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.get(), &found));
     if (names.empty()) {
         error = L"the folder of pages holds no image file: " + folder;
         return std::nullopt;
