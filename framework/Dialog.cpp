@@ -168,7 +168,8 @@ bool CDialog::PreTranslateMessage(MSG& message)
 
 // The dialog manager sends the command of Enter and Esc in a child dialog with DS_CONTROL to the dialog
 // above it, which would end that one. A child dialog keeps them: a control that wants the key gets it, and
-// otherwise the command goes to this dialog, whose OnOK and OnCancel end nothing unless they choose to.
+// otherwise the command goes to this dialog as the dialog manager would choose it (the focused default push
+// button, else the default id, else IDOK; IDCANCEL for Esc), and OnOK and OnCancel end nothing.
 bool CDialog::KeepEnterAndEscape(const MSG& message)
 {
     const bool keyDown = message.message == WM_KEYDOWN;
@@ -179,19 +180,25 @@ bool CDialog::KeepEnterAndEscape(const MSG& message)
     if (!enter && !escape)
         return false;
     MSG asked = message;
-    const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&asked));
-    if (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE))
+    const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&asked));
+    if (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE))
         return false;
-    if (keyDown) {
-        UINT id = escape ? IDCANCEL : IDOK;
-        if (enter) {
-            const auto defaultId = static_cast<DWORD>(SendMessageW(Handle(), DM_GETDEFID, 0, 0));
-            if (HIWORD(defaultId) == DC_HASDEFID)
-                id = LOWORD(defaultId);
-        }
-        SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(Handle(), static_cast<int>(id))));
+    if (!keyDown)
+        return true;
+    HWND sender = nullptr;
+    UINT id = IDCANCEL;
+    if (enter && (code & DLGC_DEFPUSHBUTTON)) {
+        sender = message.hwnd;
+        id = static_cast<UINT>(GetDlgCtrlID(sender));
+    } else if (enter) {
+        const auto defaultId = static_cast<DWORD>(SendMessageW(Handle(), DM_GETDEFID, 0, 0));
+        id = HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
     }
+    if (!sender)
+        sender = GetDlgItem(Handle(), static_cast<int>(id));
+    if (sender && !IsWindowEnabled(sender))
+        return true;
+    SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(sender));
     return true;
 }
 

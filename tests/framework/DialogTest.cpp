@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -238,7 +240,9 @@ TEST(ModalDialog, RunsOnAThreadOfItsOwnOverAnOwnerThatKeepsAnswering)
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
-// A child panel with one field, recording what reaches it.
+constexpr UINT kPanelButton = 1002;
+
+// A child panel with a field and a push button, recording what reaches it.
 class CPanel : public CDialog
 {
 public:
@@ -256,14 +260,22 @@ public:
             return CEdit::WindowProc(message, wParam, lParam);
         }
     } field;
+    CButton button;
     int oks = 0;
     int cancels = 0;
+    std::vector<WPARAM> commands;
 
 protected:
     bool OnInitDialog() override
     {
         field.Create(Handle(), 1001, WS_VISIBLE | WS_BORDER | WS_TABSTOP, {5, 5, 120, 30});
+        button.Create(Handle(), kPanelButton, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, {5, 40, 120, 65}, L"go");
         return true;
+    }
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        commands.push_back(wParam);
+        return CDialog::OnCommand(wParam, lParam);
     }
     void OnOK() override { ++oks; }
     void OnCancel() override { ++cancels; }
@@ -342,6 +354,8 @@ TEST(ChildDialog, ConsumesItsFieldsKeysEndsNothingAndKeepsItsCommands)
                 PostMessageW(main.panel.field, WM_KEYDOWN, key, 1);
                 PostMessageW(main.panel.field, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
             }
+            // Enter on the focused default button clicks that button.
+            PostMessageW(main.panel.button, WM_KEYDOWN, VK_RETURN, 1);
             SendMessageW(main.panel, WM_COMMAND, kPanelOnlyCommand, 0);
             PostMessageW(main, kDone, 0, 0);
         };
@@ -351,6 +365,11 @@ TEST(ChildDialog, ConsumesItsFieldsKeysEndsNothingAndKeepsItsCommands)
         EXPECT_EQ(main.panel.oks, 1);
         EXPECT_EQ(main.panel.cancels, 1);
         EXPECT_TRUE(main.panelVisibleAtEnd);
+        // The sent command comes first; the keys were posted. The field's focus notifications are left out.
+        std::vector<WPARAM> clicks;
+        std::copy_if(main.panel.commands.begin(), main.panel.commands.end(), std::back_inserter(clicks),
+                     [](WPARAM command) { return HIWORD(command) == BN_CLICKED; });
+        EXPECT_EQ(clicks, (std::vector<WPARAM>{kPanelOnlyCommand, IDOK, IDCANCEL, kPanelButton}));
         EXPECT_TRUE(main.commands.empty());
     }
 }
