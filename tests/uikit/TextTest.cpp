@@ -121,3 +121,21 @@ TEST(TextDrawer, HebrewAndArabicLettersAndMarksMakeTextRightToLeft)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextDrawer, ALineCutWithDotsStaysInsideItsBox)
+{
+    Gdiplus::Bitmap surface(300, 40, PixelFormat32bppARGB);
+    UikitTests::FillWhite(surface);
+    Gdiplus::Graphics graphics(&surface);
+    TextStyle style;
+    style.ellipsis = true;
+    DrawUiText(graphics, L"A long caption that does not fit into its box", Gdiplus::RectF(10, 5, 120, 30), style);
+    const auto ink = UikitTests::InkOf(surface);
+    EXPECT_GT(ink.count, 30);
+    EXPECT_LE(ink.right, 130);
+    EXPECT_GT(ink.right, 100) << "as much of the text as fits";
+}
+
+} // namespace
