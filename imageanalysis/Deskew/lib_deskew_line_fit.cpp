@@ -20,7 +20,6 @@ constexpr int32_t kSteepBinWidth = 100;
 constexpr uint32_t kNearestPair = 30; // points apart along the side
 constexpr uint32_t kFarthestPair = 300;
 constexpr int64_t kShortestPairSquared = 400;
-constexpr int32_t kSteepAngle = 4500; // a pair steeper than 45 degrees
 constexpr uint32_t kSmallestPeak = 10;
 constexpr int32_t kBinCentreOffset = 1488; // angle of bin b: 25 b - 1488
 constexpr int32_t kStraight = 15;          // a side estimate this close to 0 is no estimate
@@ -46,16 +45,18 @@ uint32_t bin_of(int32_t angle)
         std::clamp<int32_t>((angle + kLargestSkew) / static_cast<int32_t>(kBinWidth), 0, kBins - 1));
 }
 
-// The angle of the line through two points of a side, from the arctangent table: across the side
-// over along it, so that every side measures its deviation from its own direction; the sign is the
-// one of the top and bottom sides, positive when lines descend to the right.
+// The angle of the line through two points of a side, from the arctangent table of the ratio of
+// the smaller to the larger coordinate difference: a side measures its deviation from its own
+// direction (across the side over along it), and a pair steeper than 45 degrees folds back into
+// 15..45 degrees or below, where the steep pairs of a ragged outline outvote its peak. The sign is
+// the one of the top and bottom sides, positive when lines descend to the right.
 int32_t pair_angle(int64_t along, int64_t across)
 {
-    if (std::abs(across) > along)
-        return across > 0 ? kSteepAngle : -kSteepAngle;
-    const int64_t half = across >= 0 ? along : -along;
-    const int64_t ratio = (across * 2 * kArctangentRatioScale + half) / (2 * along);
-    return lib_deskew_get_tables().arctangent[static_cast<size_t>(ratio + kArctangentRatioScale)];
+    const int64_t larger = std::max(along, std::abs(across));
+    const int64_t smaller = std::min(along, std::abs(across));
+    const int64_t ratio = (smaller * 2 * kArctangentRatioScale + larger) / (2 * larger);
+    const int32_t angle = lib_deskew_get_tables().arctangent[static_cast<size_t>(ratio + kArctangentRatioScale)];
+    return across < 0 ? -angle : angle;
 }
 
 void count_pair_angles(const lib_deskew_point_list& list, lib_deskew_side side, side_histograms& h)

@@ -4,19 +4,25 @@
 
 namespace analysis_test {
 
-test_image turn_image(const test_image& image, double degrees, uint8_t background)
+test_image turn_image(const test_image& image, double degrees, uint8_t background, turned_frame frame)
 {
-    test_image out = test_image::filled(image.width, image.height, 1, background);
     const double radians = degrees * 3.14159265358979323846 / 180.0;
     const double c = std::cos(radians), s = std::sin(radians);
+    uint32_t width = image.width, height = image.height;
+    if (frame == turned_frame::enclosing) {
+        width = static_cast<uint32_t>(std::ceil(std::abs(c) * image.width + std::abs(s) * image.height));
+        height = static_cast<uint32_t>(std::ceil(std::abs(s) * image.width + std::abs(c) * image.height));
+    }
+    test_image out = test_image::filled(width, height, 1, background);
     const double cx = (image.width - 1) / 2.0, cy = (image.height - 1) / 2.0;
+    const double ox = (width - 1) / 2.0, oy = (height - 1) / 2.0;
     const double last_x = image.width - 1.0, last_y = image.height - 1.0;
-    for (uint32_t y = 0; y < image.height; ++y) {
+    for (uint32_t y = 0; y < height; ++y) {
         uint8_t* o = out.row(y);
-        const double dy = y - cy;
-        for (uint32_t x = 0; x < image.width; ++x) {
+        const double dy = y - oy;
+        for (uint32_t x = 0; x < width; ++x) {
             // The source of an output pixel: the output position turned back.
-            const double dx = x - cx;
+            const double dx = x - ox;
             const double sx = cx + c * dx + s * dy;
             const double sy = cy - s * dx + c * dy;
             if (sx < 0 || sy < 0 || sx > last_x || sy > last_y)
