@@ -13,6 +13,7 @@ constexpr int32_t kSmallestLineFit = 15;
 constexpr int32_t kFinalPageEdgeScore = 97; // the page edge alone decides
 constexpr int32_t kStrongPageEdgeScore = 90;
 constexpr int32_t kFairPageEdgeScore = 80;
+constexpr int32_t kConfirmingDifference = 30; // a measurement this close to the page edge confirms it
 constexpr int32_t kClampedBeyond = 1575;
 constexpr int32_t kLargestAngle = 1500;
 
@@ -81,7 +82,13 @@ int32_t lib_deskew_decide_page_edge(const lib_deskew_line_fit& fit, const lib_de
         if (!line_fit_holds)
             return page_edge.angle;
         const lib_deskew_search_result found = search();
-        if (found.confidence == 0 || std::abs(found.angle) >= std::abs(page_edge.angle))
+        if (found.confidence == 0)
+            return page_edge.angle;
+        // On dense text the page-edge angle leans towards straight; where neither the agreeing
+        // sides nor the search confirm it, the sides are believed.
+        const bool confirmed = std::abs(fit.angle - page_edge.angle) <= kConfirmingDifference ||
+                               std::abs(found.angle - page_edge.angle) <= kConfirmingDifference;
+        if (confirmed && std::abs(found.angle) >= std::abs(page_edge.angle))
             return page_edge.angle;
         return fit.angle;
     }
