@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,21 @@ TEST(SkewLayout, GreyColourAndPaddedRowsGiveTheSameAngle)
     EXPECT_EQ(measure_page(repack(grey, 3, 0)), expected);
     EXPECT_EQ(measure_page(repack(grey, 3, 7)), expected);
     EXPECT_EQ(measure_buffer(repack(grey, 3, 0)), measure_buffer(grey));
+}
+
+TEST(SkewLayout, CallsAtOnceGiveTheAnglesOfCallsOneByOne)
+{
+    const test_image pages[] = {letter_page(-6.0, 3), letter_page(2.5, 4), letter_page(8.0, 5)};
+    double alone[3] = {}, together[3] = {};
+    for (int i = 0; i < 3; ++i)
+        alone[i] = measure_page(pages[i]) + measure_buffer(pages[i]);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 3; ++i)
+        threads.emplace_back([&, i] { together[i] = measure_page(pages[i]) + measure_buffer(pages[i]); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(together[i], alone[i]) << i;
 }
 
 TEST(SkewLayout, BlankPageIsStraight)
