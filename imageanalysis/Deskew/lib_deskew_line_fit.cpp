@@ -21,6 +21,13 @@ constexpr uint32_t kNearestPair = 30; // points apart along the side
 constexpr uint32_t kFarthestPair = 300;
 constexpr int64_t kShortestPairSquared = 400;
 constexpr uint32_t kSmallestPeak = 10;
+// A bin smoothed with its neighbours: (3 h(i) + h(i - 1) + h(i + 1)) / 5, rounded, computed as
+// ((...) x 80 + 100) / 400; an end bin, with its one neighbour, as (3 h + h' + 2) / 4.
+constexpr uint32_t kCentreWeight = 3;
+constexpr uint32_t kSmoothingScale = 80, kSmoothingRounding = 100, kSmoothingDivisor = 400;
+constexpr uint32_t kEndRounding = 2, kEndDivisor = 4;
+// Confidence (201 best + second) / (2 (best + second)): 100 for a lone peak, 50 for two equal ones.
+constexpr uint64_t kConfidencePeakWeight = 201;
 constexpr int32_t kBinCentreOffset = 1488; // angle of bin b: 25 b - 1488
 constexpr int32_t kStraight = 15;          // a side estimate this close to 0 is no estimate
 constexpr int32_t kAgreed = 40;
@@ -89,10 +96,12 @@ void count_pair_angles(const lib_deskew_point_list& list, lib_deskew_side side, 
 lib_deskew_side_estimate estimate_side(const side_histograms& h, uint32_t points, uint32_t skipped)
 {
     std::array<uint32_t, kBins> smoothed{};
-    smoothed[0] = (3 * h.counts[0] + h.counts[1] + 2) / 4;
-    smoothed[kBins - 1] = (3 * h.counts[kBins - 1] + h.counts[kBins - 2] + 2) / 4;
+    smoothed[0] = (kCentreWeight * h.counts[0] + h.counts[1] + kEndRounding) / kEndDivisor;
+    smoothed[kBins - 1] = (kCentreWeight * h.counts[kBins - 1] + h.counts[kBins - 2] + kEndRounding) / kEndDivisor;
     for (uint32_t i = 1; i + 1 < kBins; ++i)
-        smoothed[i] = ((3 * h.counts[i] + h.counts[i - 1] + h.counts[i + 1]) * 80 + 100) / 400;
+        smoothed[i] =
+            ((kCentreWeight * h.counts[i] + h.counts[i - 1] + h.counts[i + 1]) * kSmoothingScale + kSmoothingRounding) /
+            kSmoothingDivisor;
     uint32_t best = 0;
     for (uint32_t i = 1; i < kBins; ++i)
         if (smoothed[i] > smoothed[best])
@@ -109,8 +118,8 @@ lib_deskew_side_estimate estimate_side(const side_histograms& h, uint32_t points
     lib_deskew_side_estimate estimate;
     estimate.has_estimate = true;
     estimate.angle = static_cast<int32_t>(kBinWidth * best) - kBinCentreOffset;
-    estimate.confidence =
-        static_cast<int32_t>((201 * uint64_t{best_value} + second_value) / (2 * (uint64_t{best_value} + second_value)));
+    estimate.confidence = static_cast<int32_t>((kConfidencePeakWeight * best_value + second_value) /
+                                               (2 * (uint64_t{best_value} + second_value)));
     return estimate;
 }
 

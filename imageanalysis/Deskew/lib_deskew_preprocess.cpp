@@ -194,6 +194,11 @@ constexpr uint32_t kAlternativeCandidate = 6; // T2 takes the sixth candidate
 constexpr int32_t kHitComparisonLines = 5;
 constexpr uint32_t kTopScanInset = 20;
 constexpr uint32_t kSideScanInset = 3;
+constexpr int64_t kCurvaturePercent = 100;
+// Edge points are searched from a side up to a share of the page, in tenths.
+constexpr int32_t kFarReach = 8, kNearReach = 2, kTenths = 10;
+// The bottom strip whose edges are skipped: below (H x 198 + 100) / 200, the last hundredth.
+constexpr int32_t kBottomStripNumerator = 198, kBottomStripRounding = 100, kBottomStripDivisor = 200;
 
 // One side's lines, each scanned from its start inward: position k of line i is pixel(i, k).
 struct side_scan
@@ -283,7 +288,7 @@ uint32_t flattest_candidate(const roughness_curve& curve, const std::array<uint3
         const uint32_t c = candidates[i];
         const int64_t before = curve[c - 1], here = curve[c], after = curve[std::min(c + 1, kThresholdLevels - 1)];
         const int64_t divisor = std::max<int64_t>(1, std::min({before, here, after}));
-        const int64_t ratio = (std::abs(here - after) + std::abs(before - here)) * 100 / divisor;
+        const int64_t ratio = (std::abs(here - after) + std::abs(before - here)) * kCurvaturePercent / divisor;
         if (i == 0 || ratio < best_ratio) {
             best = c;
             best_ratio = ratio;
@@ -383,8 +388,8 @@ void lib_deskew_find_edge_points(lib_deskew_context& ctx)
     ctx.bottom_skipped = 0;
 
     if (!ctx.top_band) {
-        const int32_t left_end = width * 8 / 10;
-        const int32_t right_end = width * 2 / 10;
+        const int32_t left_end = width * kFarReach / kTenths;
+        const int32_t right_end = width * kNearReach / kTenths;
         for (int32_t y = 0; y < height; ++y) {
             for (int32_t x = static_cast<int32_t>(m.left); x < left_end; ++x)
                 if (is_edge(x, y)) {
@@ -398,7 +403,7 @@ void lib_deskew_find_edge_points(lib_deskew_context& ctx)
                 }
         }
     }
-    const int32_t top_end = height * 8 / 10;
+    const int32_t top_end = height * kFarReach / kTenths;
     for (int32_t x = static_cast<int32_t>(m.left); x < width; ++x)
         for (int32_t y = static_cast<int32_t>(m.top); y < top_end; ++y)
             if (is_edge(x, y)) {
@@ -408,8 +413,9 @@ void lib_deskew_find_edge_points(lib_deskew_context& ctx)
     if (ctx.top_band)
         return;
     // The last hundredth of the page is often the scanner's own border: edges there are skipped.
-    const int32_t skip_from = (height * 198 + 100) / 200 - static_cast<int32_t>(m.bottom);
-    const int32_t bottom_end = height * 2 / 10;
+    const int32_t skip_from =
+        (height * kBottomStripNumerator + kBottomStripRounding) / kBottomStripDivisor - static_cast<int32_t>(m.bottom);
+    const int32_t bottom_end = height * kNearReach / kTenths;
     for (int32_t x = static_cast<int32_t>(m.left); x < width; ++x)
         for (int32_t y = height - static_cast<int32_t>(m.bottom) - 1; y >= bottom_end; --y) {
             if (!is_edge(x, y))
