@@ -119,6 +119,12 @@ void set_error(lib_deskew_status* status, int32_t error)
 
 } // namespace
 
+bool lib_deskew_outline_only(const lib_deskew_params& params)
+{
+    return params.u32_line_fit_only != 0 || params.u32_top_band != 0 || params.u32_width >= kLineFitOnlySide ||
+           params.u32_height >= kLineFitOnlySide;
+}
+
 size_t lib_deskew_skew_detect_mem_req(const lib_deskew_params* ps_params, lib_deskew_status* status)
 {
     set_error(status, LIB_DESKEW_OK);
@@ -149,8 +155,7 @@ void lib_deskew_skew_detect_init(const lib_deskew_params* ps_params, void* arena
     ctx->geometry = geometry;
     ctx->margins = limited_margins(*ps_params, geometry);
     ctx->top_band = ps_params->u32_top_band != 0;
-    ctx->line_fit_only = ps_params->u32_line_fit_only != 0 || ps_params->u32_width >= kLineFitOnlySide ||
-                         ps_params->u32_height >= kLineFitOnlySide;
+    ctx->line_fit_only = lib_deskew_outline_only(*ps_params);
     ctx->page_edge = page_edge;
 }
 

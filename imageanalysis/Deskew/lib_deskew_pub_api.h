@@ -75,6 +75,10 @@ struct lib_deskew_params
 
 struct lib_deskew_page_edge_work;
 
+// True when the page is so large (5000 pixels wide or high, or so asked) that only the outline of
+// its content is measured: then neither the projection search nor the page-edge estimate runs.
+bool lib_deskew_outline_only(const lib_deskew_params& params);
+
 // Returns the arena size in bytes, or 0 with a parameter error.
 size_t lib_deskew_skew_detect_mem_req(const lib_deskew_params* ps_params, lib_deskew_status* status);
 

@@ -69,7 +69,7 @@ double lib_deskew_page_angle(const image_descriptor& image)
     if (!arena)
         return 0.0;
     page_edge_owner page_edge;
-    if (lib_deskew_page_edge_alloc(&page_edge.work, input) != LIB_DESKEW_OK)
+    if (!lib_deskew_outline_only(params) && lib_deskew_page_edge_alloc(&page_edge.work, input) != LIB_DESKEW_OK)
         return 0.0;
     lib_deskew_skew_detect_init(&params, arena.get(), size, page_edge.work, &status);
     if (status.i32_error != LIB_DESKEW_OK)
