@@ -32,3 +32,11 @@ void CBoundNode::ReleaseCompanions() noexcept
     while (!m_companions.empty())
         m_companions.pop_back();
 }
+
+std::wstring UserDecimalSeparator()
+{
+    wchar_t separator[4] = {};
+    if (GetLocaleInfoW(GetUserDefaultUILanguage(), LOCALE_SDECIMAL, separator, 4) == 0)
+        return L".";
+    return separator;
+}

@@ -53,7 +53,7 @@ public:
 protected:
     CBoundNode(CSync* parent, Quelto::SettingId unbound) noexcept : CSync(parent), m_setting(unbound) {}
 
-    void Bind(Quelto::SettingId setting, UINT controlId) noexcept
+    void BindSetting(Quelto::SettingId setting, UINT controlId) noexcept
     {
         m_setting = setting;
         m_controlId = controlId;
@@ -74,6 +74,9 @@ private:
     std::vector<CSync*> m_dependants;
     std::vector<std::unique_ptr<CWnd>> m_companions;
 };
+
+// The decimal separator of the user's interface language, as bound controls show decimal numbers.
+std::wstring UserDecimalSeparator();
 
 // The store's setting id for a number that the host hands around as an int.
 inline int ToInt(Quelto::SettingId id) noexcept
