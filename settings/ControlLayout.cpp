@@ -28,14 +28,14 @@ int Pitched(int pitch, double row, int top)
     return static_cast<int>(pitch * row) + top;
 }
 
-struct Placement
+struct Spot
 {
     int x;
     int y;
     int width;
 };
 
-Placement SettingsBody(int column, int row, int width)
+Spot SettingsBody(int column, int row, int width)
 {
     return {
         column == 1 ? Metric(M::SettingsBodyX1) : Metric(M::SettingsBodyX),
@@ -44,7 +44,7 @@ Placement SettingsBody(int column, int row, int width)
         width == 1 ? Metric(M::SettingsBodyWidth) + Scaled(50) : Metric(M::SettingsBodyWidth)};
 }
 
-Placement AdjustmentsStrip(int column, int row, int width)
+Spot AdjustmentsStrip(int column, int row, int width)
 {
     return {Pick(column, M::AdjustmentsX, {M::AdjustmentsX1, M::AdjustmentsX2}),
             Pick(row, M::AdjustmentsRow0,
@@ -52,7 +52,7 @@ Placement AdjustmentsStrip(int column, int row, int width)
             Pick(width, M::AdjustmentsWidth, {M::AdjustmentsWidth1, M::AdjustmentsWidth2})};
 }
 
-Placement DetailTab(int column, double row, int width)
+Spot DetailTab(int column, double row, int width)
 {
     int x = Metric(M::DetailTabX);
     switch (column) {
@@ -78,7 +78,7 @@ Placement DetailTab(int column, double row, int width)
                   M::DetailTabWidth6})};
 }
 
-Placement RolloutBody(int column, double row, int width)
+Spot RolloutBody(int column, double row, int width)
 {
     const int y = row == kRolloutButtonRow ? Metric(M::RolloutButtonRow)
                                            : Pitched(Metric(M::RolloutRowPitch), row, Metric(M::RolloutTop));
@@ -90,36 +90,36 @@ Placement RolloutBody(int column, double row, int width)
               M::RolloutWidth6})};
 }
 
-Placement MultiPickDialog()
+Spot MultiPickDialog()
 {
     return {Scaled(30), Metric(M::MultiPickMessageHeight) + Metric(M::CaptionHeight) + Scaled(120),
             Metric(M::MultiPickChoiceWidth)};
 }
 
-Placement PageSizeDialog(int row)
+Spot PageSizeDialog(int row)
 {
     return {Metric(M::PageSizeFieldX), Pick(row, M::PageSizeRow0, {M::PageSizeRow1, M::PageSizeRow2}),
             Metric(M::PageSizeFieldWidth)};
 }
 
-Placement ShortcutNameDialog()
+Spot ShortcutNameDialog()
 {
     return {Metric(M::ShortcutNameComboX), Metric(M::ShortcutNameComboY), Metric(M::ShortcutNameWidth) - Scaled(25)};
 }
 
-Placement LocalCopyDialog(int column, double row, int width)
+Spot LocalCopyDialog(int column, double row, int width)
 {
     return {column == 1 ? Metric(M::LocalCopyX1) : Scaled(53), Pitched(Scaled(50), row, Scaled(80)),
             width == 1 ? Metric(M::DetailTabWidth2) : Scaled(320)};
 }
 
-Placement JobReservationDialog(int row)
+Spot JobReservationDialog(int row)
 {
     static constexpr int kRows[] = {75, 125, 175, 205, 235};
     return {Scaled(30), Scaled(row >= 1 && row <= 4 ? kRows[row] : kRows[0]), Scaled(250)};
 }
 
-Placement Place(LayoutKind kind, double column, double row, double width)
+Spot Place(LayoutKind kind, double column, double row, double width)
 {
     switch (kind) {
     case LayoutKind::AdjustmentsStrip:
@@ -149,6 +149,6 @@ Placement Place(LayoutKind kind, double column, double row, double width)
 
 LayoutRect GetControlLayout(LayoutKind kind, double column, double row, double widthChoice)
 {
-    const Placement place = Place(kind, column, row, widthChoice);
+    const Spot place = Place(kind, column, row, widthChoice);
     return {place.x, place.y, place.width, Metric(MetricId::ControlHeight)};
 }

@@ -7,19 +7,10 @@
 // US English before an instance exists, and ScreenDpi) before the first panel is built. UI thread.
 #pragma once
 
-#include <windows.h>
+#include "uikit/controls/ControlBounds.h"
 
 // A control's place in pixels: it covers x to x + width and y to y + height of its parent's client area.
-struct LayoutRect
-{
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    RECT ToRect() const noexcept { return {x, y, x + width, y + height}; }
-    friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
-};
+using LayoutRect = ControlBounds;
 
 // The window that holds the control. A value not named here is laid out as SettingsBody.
 enum class LayoutKind : int
@@ -44,3 +35,17 @@ inline constexpr double kRolloutButtonRow = 10.0;
 // in the detail tabs, rollouts and the local-copy dialog it multiplies the row pitch, so 2.4 stands between
 // rows 2 and 3. The height is the common control height everywhere.
 LayoutRect GetControlLayout(LayoutKind kind, double column, double row, double widthChoice);
+
+// Where a control is placed: the layout kind and the three placement numbers, as the factories take them.
+struct Placement
+{
+    LayoutKind kind = LayoutKind::SettingsBody;
+    double column = 0;
+    double row = 0;
+    double width = 0;
+};
+
+inline LayoutRect GetControlLayout(const Placement& place)
+{
+    return GetControlLayout(place.kind, place.column, place.row, place.width);
+}

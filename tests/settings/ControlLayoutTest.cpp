@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+bool operator==(const ControlBounds& a, const ControlBounds& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 namespace {
 
 class ControlLayoutTest : public ::testing::Test
