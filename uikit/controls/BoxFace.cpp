@@ -91,8 +91,7 @@ void PaintBoxFace(HWND window, HDC target, const BoxFace& face)
         graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
         CRtlMirrorTransform mirror(window, &graphics);
         const RECT& at = face.pictureRect;
-        graphics.DrawImage(face.picture,
-                           Gdiplus::Rect(at.left, at.top, at.right - at.left, at.bottom - at.top), 0, 0,
+        graphics.DrawImage(face.picture, Gdiplus::Rect(at.left, at.top, at.right - at.left, at.bottom - at.top), 0, 0,
                            static_cast<INT>(face.picture->GetWidth()), static_cast<INT>(face.picture->GetHeight()),
                            Gdiplus::UnitPixel);
     }

@@ -48,8 +48,7 @@ bool FeatureCombo::Create(HWND parent, UINT id, const std::wstring& caption, con
     if (!CControl::Create(parent, id, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_OWNERDRAW, box.Rect()))
         return false;
     if (GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_RTLREADING)
-        SetWindowLongW(*this, GWL_EXSTYLE,
-                       GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+        SetWindowLongW(*this, GWL_EXSTYLE, GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
     m_label.Create(parent, kLabelId, caption, false,
                    {bounds.x, bounds.y - Scaled(kLabelGap), bounds.width, Scaled(kLabelHeight)}, kLabelPoints);
     return true;

@@ -126,8 +126,8 @@ void CLumoraButton::Paint(HDC dc)
         DrawUiText(graphics, Text(), box, style);
     }
 
-    Gdiplus::Graphics target(dc);
-    CRtlPaintScope scope(*this, &target, dc);
+    CRtlPaintScope scope(*this, dc);
+    Gdiplus::Graphics& target = scope.Graphics();
     target.DrawImage(buffer.get(), 0, 0, m_size.cx, m_size.cy);
     if (GetFocus() == Handle()) {
         const int d = Scaled(kFocusInset);

@@ -30,8 +30,8 @@ bool CLumoraComboBox::Create(HWND parent, UINT id, const ControlBounds& bounds)
 {
     const ControlBounds window{bounds.x, bounds.y, bounds.width,
                                bounds.height - kClosedAllowance + kListRows * Scaled(kRowHeight)};
-    const DWORD style = WS_VISIBLE | WS_VSCROLL | WS_GROUP | WS_TABSTOP | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED |
-                        CBS_DROPDOWNLIST;
+    const DWORD style =
+        WS_VISIBLE | WS_VSCROLL | WS_GROUP | WS_TABSTOP | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED | CBS_DROPDOWNLIST;
     if (!CControl::Create(parent, id, style, window.Rect()))
         return false;
     if (GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_RTLREADING)
@@ -62,8 +62,8 @@ bool CLumoraComboBox::Create(HWND parent, UINT id, const ControlBounds& bounds)
 RECT CLumoraComboBox::ArrowRect() const noexcept
 {
     const RECT client = ClientRect();
-    return RECT{client.right - Scaled(kArrowWidth) - kArrowInset, client.top + kArrowInset,
-                client.right - kArrowInset, client.bottom - kArrowInset};
+    return RECT{client.right - Scaled(kArrowWidth) - kArrowInset, client.top + kArrowInset, client.right - kArrowInset,
+                client.bottom - kArrowInset};
 }
 
 void CLumoraComboBox::DrawControl(HDC dc)
@@ -79,8 +79,8 @@ void CLumoraComboBox::DrawControl(HDC dc)
     face.focused = GetFocus() == Handle();
     face.picture = enabled ? m_chevron.get() : m_disabledChevron.get();
     face.pictureRect = ArrowRect();
-    face.separator = RECT{face.pictureRect.left - 1, face.pictureRect.top, face.pictureRect.left,
-                          face.pictureRect.bottom};
+    face.separator =
+        RECT{face.pictureRect.left - 1, face.pictureRect.top, face.pictureRect.left, face.pictureRect.bottom};
     PaintBoxFace(*this, dc, face);
 }
 

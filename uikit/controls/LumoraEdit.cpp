@@ -37,8 +37,9 @@ std::wstring CLumoraEdit::ToolTipText() const
 void CLumoraEdit::DrawBorder(HDC dc)
 {
     Gdiplus::Graphics graphics(dc);
-    const Gdiplus::Color& colour =
-        !IsWindowEnabled(*this) ? kDisabledBorder : m_hover.Hovering() ? kHoverBorder : kBorder;
+    const Gdiplus::Color& colour = !IsWindowEnabled(*this) ? kDisabledBorder
+                                   : m_hover.Hovering()    ? kHoverBorder
+                                                           : kBorder;
     Gdiplus::Pen pen(colour, kBorderWidth);
     // Centred on the edges: about half of the pen lies inside the client area, over the system's frame.
     graphics.DrawRectangle(&pen, 0, 0, m_size.cx - 1, m_size.cy - 1);

@@ -1,5 +1,7 @@
 #include "uikit/controls/LumoraImgButton.h"
 
+#include "framework/Gdi.h"
+
 #include "uikit/CommonUI.h"
 
 namespace {
@@ -51,10 +53,11 @@ void CLumoraImgButton::Paint(HDC dc)
     if (!m_strip)
         return;
     {
-        Gdiplus::Graphics graphics(dc);
+        // A mirrored strip is drawn as it was loaded.
+        CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
+        Gdiplus::Graphics& graphics = scope.Graphics();
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
         graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-        CRtlPaintScope scope(*this, &graphics, dc);
         graphics.DrawImage(m_strip.get(), Gdiplus::Rect(0, 0, m_imageRect.right, m_imageRect.bottom),
                            FrameIndex() * m_frameWidth, 0, m_frameWidth, m_stripHeight, Gdiplus::UnitPixel);
     }

@@ -60,8 +60,8 @@ bool CLumoraNavButton::Create(HWND parent, const ControlBounds& bounds)
             TextStyle style;
             style.points = kWordPoints;
             style.color = kWordColour;
-            const float wordX = static_cast<float>(
-                Metric(text.chevronAtRight ? MetricId::NavMoreTextX : MetricId::NavLessTextX));
+            const float wordX =
+                static_cast<float>(Metric(text.chevronAtRight ? MetricId::NavMoreTextX : MetricId::NavLessTextX));
             const float wordY = static_cast<float>(Metric(MetricId::NavTextY));
             DrawUiText(graphics, Framework::LoadText(text.stringId),
                        Gdiplus::RectF(wordX, wordY, static_cast<float>(m_size.cx) - wordX,
@@ -101,9 +101,8 @@ void CLumoraNavButton::Paint(HDC dc)
         picture = m_current->hover.get();
     if (!picture)
         return;
-    Gdiplus::Graphics graphics(dc);
-    CRtlPaintScope scope(*this, &graphics, dc);
-    graphics.DrawImage(picture, 0, 0, m_size.cx, m_size.cy);
+    CRtlPaintScope scope(*this, dc);
+    scope.Graphics().DrawImage(picture, 0, 0, m_size.cx, m_size.cy);
 }
 
 bool CLumoraNavButton::DrawItem(DRAWITEMSTRUCT& item)

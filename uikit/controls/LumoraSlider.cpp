@@ -140,8 +140,8 @@ void CLumoraSlider::DrawChannel(Gdiplus::Graphics& graphics)
     const int overhang = Scaled(kChannelOverhang);
     DrawPart(graphics, *m_channel, Gdiplus::Rect(left - overhang, 0, m_thumbX - left + overhang, m_size.cy), 0,
              filledRow * m_channelRowHeight, split, m_channelRowHeight);
-    DrawPart(graphics, *m_channel, Gdiplus::Rect(m_thumbX, 0, m_size.cx - m_thumbX - left + overhang, m_size.cy),
-             split, unfilledRow * m_channelRowHeight, m_channelWidth - split, m_channelRowHeight);
+    DrawPart(graphics, *m_channel, Gdiplus::Rect(m_thumbX, 0, m_size.cx - m_thumbX - left + overhang, m_size.cy), split,
+             unfilledRow * m_channelRowHeight, m_channelWidth - split, m_channelRowHeight);
 }
 
 void CLumoraSlider::DrawThumb(Gdiplus::Graphics& graphics)
@@ -186,13 +186,13 @@ void CLumoraSlider::Draw(HDC dc)
         DrawThumb(graphics);
     }
     {
-        Gdiplus::Graphics target(dc);
+        // The buffer was painted mirrored already.
+        CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
         const bool mirrored = (GetWindowLongW(*this, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
         const int x = mirrored ? -1 : 0;
         const int width = mirrored ? m_size.cx + Scaled(1) : m_size.cx;
-        CRtlPaintScope scope(*this, &target, dc);
-        target.DrawImage(m_backBuffer.get(), Gdiplus::Rect(x, 0, width, m_size.cy), 0, 0, m_size.cx, m_size.cy,
-                         Gdiplus::UnitPixel);
+        scope.Graphics().DrawImage(m_backBuffer.get(), Gdiplus::Rect(x, 0, width, m_size.cy), 0, 0, m_size.cx,
+                                   m_size.cy, Gdiplus::UnitPixel);
     }
     if (GetFocus() == Handle()) {
         const RECT client = ClientRect();

@@ -34,8 +34,8 @@ BitmapPtr Derive(Gdiplus::Bitmap& normal, Rule rule)
     }
     Gdiplus::BitmapData data{};
     const Gdiplus::Rect all(0, 0, width, height);
-    if (copy->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB,
-                       &data) != Gdiplus::Ok)
+    if (copy->LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) !=
+        Gdiplus::Ok)
         return nullptr;
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<ArgbPixel*>(static_cast<BYTE*>(data.Scan0) + y * data.Stride);

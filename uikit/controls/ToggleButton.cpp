@@ -89,11 +89,11 @@ void CLumoraToggleButton::Paint(HDC dc)
         DrawUiText(graphics, m_caption, box, style);
     }
 
-    Gdiplus::Graphics target(dc);
     const int x = mirrored ? -1 : 0;
     const int width = mirrored ? m_size.cx + Scaled(1) : m_size.cx;
-    CRtlPaintScope scope(*this, &target, dc);
-    target.DrawImage(buffer.get(), x, 0, width, m_size.cy);
+    // The buffer was painted mirrored already.
+    CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
+    scope.Graphics().DrawImage(buffer.get(), x, 0, width, m_size.cy);
 }
 
 bool CLumoraToggleButton::OnEraseBkgnd(HDC)
