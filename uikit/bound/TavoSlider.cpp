@@ -78,7 +78,7 @@ bool CTavoSliderCtrl::Create(const std::wstring& caption, SliderKind style, bool
         m_high = m_tenths ? high / 10 : high;
     }
     SetRange(m_low, m_high);
-    SetPos(m_low + 1);
+    PlaceThumb(m_low + 1);
     m_pageStep = (m_high - m_low) / 5;
 
     if (!caption.empty()) {
@@ -134,10 +134,10 @@ void CTavoSliderCtrl::DrawCaption(Gdiplus::Graphics& graphics) const
     }
 }
 
-void CTavoSliderCtrl::DrawCaptionMirrored(Gdiplus::Graphics& graphics, HDC dc) const
+void CTavoSliderCtrl::DrawCaptionMirrored(HDC dc) const
 {
-    CRtlPaintScope scope(m_parent, &graphics, dc);
-    DrawCaption(graphics);
+    CRtlPaintScope scope(m_parent, dc);
+    DrawCaption(scope.Graphics());
 }
 
 void CTavoSliderCtrl::ShowAll(bool show)
@@ -175,7 +175,7 @@ bool CTavoSliderCtrl::NeedsRefresh()
     const bool changed = m_lastValue != value;
     if (changed) {
         m_lastValue = value;
-        SetPos(value);
+        PlaceThumb(value);
     }
     if (enabled != wasEnabled)
         EnableAll(enabled);
@@ -242,10 +242,17 @@ void CTavoSliderCtrl::OnScroll(UINT code, int position)
     MoveThumb(p);
 }
 
+void CTavoSliderCtrl::PlaceThumb(int position)
+{
+    // The trackbar redrawn too: only then does it move its own thumb, which its mouse handling hits.
+    SendMessageW(Handle(), TBM_SETPOS, TRUE, position);
+    SetPos(position);
+}
+
 void CTavoSliderCtrl::MoveThumb(int position)
 {
     m_lastValue = position;
-    SetPos(position);
+    PlaceThumb(position);
     Store().SetValue(Setting(), Stored(position));
     PropagateChange();
     Sync();

@@ -33,7 +33,8 @@ public:
                 UINT controlId, const RECT& rect);
 
     void DrawCaption(Gdiplus::Graphics& graphics) const;
-    void DrawCaptionMirrored(Gdiplus::Graphics& graphics, HDC dc) const;
+    // The same straight onto the parent's DC, whose right-to-left layout is undone for the drawing.
+    void DrawCaptionMirrored(HDC dc) const;
 
     // The slider and its companions, then a repaint of the whole area in the parent.
     void ShowAll(bool show);
@@ -54,6 +55,7 @@ protected:
 private:
     void OnScroll(UINT code, int position);
     void MoveThumb(int position);
+    void PlaceThumb(int position);
     int Stored(int position) const noexcept { return m_tenths ? position * 10 : position; }
     bool ParentIsRightToLeft() const noexcept;
 
