@@ -1,4 +1,4 @@
-// A panel for tests of settings-bound controls: a modeless, visible popup that is a refresh node (the
+// A panel for tests of settings-bound controls: a modeless, visible white popup that is a refresh node (the
 // controls' parent node) and a messenger. Like the product's panels it paints the captions of its
 // controls, and it syncs the controls it follows when the store reports a changed setting. It records the
 // updates that reach it from its controls. UI thread.
@@ -64,7 +64,7 @@ protected:
         const HDC dc = BeginPaint(Handle(), &paint);
         {
             Gdiplus::Graphics graphics(dc);
-            graphics.Clear(Gdiplus::Color(255, 240, 240, 240));
+            graphics.Clear(Gdiplus::Color(255, 255, 255, 255));
             for (const auto& painter : painters)
                 painter(graphics);
         }
