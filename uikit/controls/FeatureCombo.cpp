@@ -114,8 +114,9 @@ std::wstring FeatureCombo::FittedBoxText()
         CSelection selection(dc, font.Get());
         originX = BoxTextOrigin(dc, area).x;
     }
-    // The room as the box has always measured it: the area's width and the text's offset each scaled.
-    const int room = Scaled(area.right - area.left) - Scaled(originX);
+    // Both are device pixels already; scaling them again would let a cut text run under the picture at
+    // more than 96 dots per inch.
+    const int room = area.right - area.left - originX;
     if (FitText(*this, text, room))
         text += L"...";
     return text;

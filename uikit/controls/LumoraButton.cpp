@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 #include "uikit/TextDrawer.h"
+#include "uikit/controls/PicturePart.h"
 #include "uikit/controls/StateImages.h"
 
 namespace {
@@ -108,8 +109,10 @@ void CLumoraButton::Paint(HDC dc)
         graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
         if (m_icon) {
             const int frame = !enabled ? kIconDisabledFrame : hovering ? kIconHoverFrame : kIconNormalFrame;
-            graphics.DrawImage(m_icon.get(), Gdiplus::Rect(0, 0, Scaled(m_iconFrameWidth), Scaled(m_iconFrameHeight)),
-                               frame * m_iconFrameWidth, 0, m_iconFrameWidth, m_iconFrameHeight, Gdiplus::UnitPixel);
+            graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+            graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+            DrawPicturePart(graphics, *m_icon, Gdiplus::Rect(0, 0, Scaled(m_iconFrameWidth), Scaled(m_iconFrameHeight)),
+                            frame * m_iconFrameWidth, 0, m_iconFrameWidth, m_iconFrameHeight);
         }
         if (face)
             graphics.DrawImage(face, m_captionRect.left, m_captionRect.top, Width(m_captionRect),
