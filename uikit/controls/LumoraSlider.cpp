@@ -129,9 +129,9 @@ void CLumoraSlider::DrawChannel(Gdiplus::Graphics& graphics)
     const int left = m_geometry.leftLimit;
     const int overhang = Scaled(kChannelOverhang);
     DrawPicturePart(graphics, *m_channel, Gdiplus::Rect(left - overhang, 0, m_thumbX - left + overhang, m_size.cy), 0,
-             filledRow * m_channelRowHeight, split, m_channelRowHeight);
-    DrawPicturePart(graphics, *m_channel, Gdiplus::Rect(m_thumbX, 0, m_size.cx - m_thumbX - left + overhang, m_size.cy), split,
-             unfilledRow * m_channelRowHeight, m_channelWidth - split, m_channelRowHeight);
+                    filledRow * m_channelRowHeight, split, m_channelRowHeight);
+    DrawPicturePart(graphics, *m_channel, Gdiplus::Rect(m_thumbX, 0, m_size.cx - m_thumbX - left + overhang, m_size.cy),
+                    split, unfilledRow * m_channelRowHeight, m_channelWidth - split, m_channelRowHeight);
 }
 
 void CLumoraSlider::DrawThumb(Gdiplus::Graphics& graphics)
@@ -144,7 +144,7 @@ void CLumoraSlider::DrawThumb(Gdiplus::Graphics& graphics)
     const int left = m_thumbX - width / 2;
     if (m_kind != SliderKind::Arch) {
         DrawPicturePart(graphics, *m_thumb, Gdiplus::Rect(left, Scaled(kThumbTop), width, height), sourceX, 0,
-                 m_thumbFrameWidth, m_thumbHeight);
+                        m_thumbFrameWidth, m_thumbHeight);
         return;
     }
     // The arch thumb leans along the arch: its top moves right as much as its bottom moves left.

@@ -68,9 +68,10 @@ protected:
         TextStyle style;
         style.points = 9.0f;
         style.color = Gdiplus::Color(255, 118, 118, 118);
-        const wchar_t* names[] = {L"Push button", L"Check box", L"Radio", L"Drop-down", L"Edit", L"Feature combo",
-                                  L"Rollout header", L"Image button", L"Label", L"More / Less, spinner",
-                                  L"Slider"};
+        const wchar_t* names[] = {
+            L"Push button",   L"Check box",      L"Radio",        L"Drop-down", L"Edit",
+            L"Feature combo", L"Rollout header", L"Image button", L"Label",     L"More / Less, spinner",
+            L"Slider"};
         for (int row = 0; row < static_cast<int>(std::size(names)); ++row)
             DrawUiText(graphics, names[row],
                        Gdiplus::RectF(static_cast<float>(Scaled(12)), static_cast<float>(RowY(row) + Scaled(6)),
@@ -104,7 +105,8 @@ private:
         m_buttons[0].Create(*this, id++, L"OK", ButtonKind::Primary, {Column(0), RowY(0), buttonWidth, buttonHeight});
         m_buttons[1].Create(*this, id++, L"Cancel", ButtonKind::Secondary,
                             {Column(0) + Scaled(110), RowY(0), buttonWidth, buttonHeight});
-        m_buttons[2].Create(*this, id++, L"Apply", ButtonKind::Primary, {Column(1) + Scaled(30), RowY(0), buttonWidth, buttonHeight});
+        m_buttons[2].Create(*this, id++, L"Apply", ButtonKind::Primary,
+                            {Column(1) + Scaled(30), RowY(0), buttonWidth, buttonHeight});
         m_buttons[2].EnableButton(false);
         m_buttons[3].Create(*this, id++, L"Browse", ButtonKind::Secondary,
                             {Column(1) + Scaled(140), RowY(0), buttonWidth, buttonHeight});
@@ -171,22 +173,25 @@ private:
         EnableWindow(m_headers[2], FALSE);
 
         id = kFirstId + 70;
-        const UINT strips[] = {IDB_ROTATE_LEFT_BUTTON, IDB_ROTATE_RIGHT_BUTTON, IDB_COLOR_PICK_BUTTON,
-                               IDB_CLOSE_BUTTON, IDB_ROTATE_LEFT_BUTTON};
+        const UINT strips[] = {IDB_ROTATE_LEFT_BUTTON, IDB_ROTATE_RIGHT_BUTTON, IDB_COLOR_PICK_BUTTON, IDB_CLOSE_BUTTON,
+                               IDB_ROTATE_LEFT_BUTTON};
         for (int i = 0; i < 5; ++i)
             m_images[i].Create(*this, id++, strips[i], false, {Column(0) + i * Scaled(60), RowY(7) - Scaled(4)});
         m_images[4].EnableButton(false);
 
         id = kFirstId + 80;
-        m_labels[0].Create(*this, id++, L"Brightness", false, {Column(0), RowY(8) + Scaled(4), Scaled(180), Scaled(18)});
+        m_labels[0].Create(*this, id++, L"Brightness", false,
+                           {Column(0), RowY(8) + Scaled(4), Scaled(180), Scaled(18)});
         m_labels[1].Create(*this, id++, L"Scan Settings", true, {Column(1), RowY(8), Scaled(180), Scaled(24)}, 14.0f);
-        m_labels[2].Create(*this, id++, L"Not available", false, {Column(2), RowY(8) + Scaled(4), Scaled(180), Scaled(18)});
+        m_labels[2].Create(*this, id++, L"Not available", false,
+                           {Column(2), RowY(8) + Scaled(4), Scaled(180), Scaled(18)});
         m_labels[2].SetTextColour(RGB(140, 140, 140));
 
         const int navWidth = Metric(MetricId::NavButtonWidth);
         const int navHeight = Metric(MetricId::NavButtonHeight);
         for (int i = 0; i < 4; ++i) {
-            m_navs[i].Create(*this, {Column(0) + i * (navWidth + Scaled(20)), RowY(9) + Scaled(6), navWidth, navHeight});
+            m_navs[i].Create(*this,
+                             {Column(0) + i * (navWidth + Scaled(20)), RowY(9) + Scaled(6), navWidth, navHeight});
             m_navs[i].ShowLook(static_cast<NavLook>(i < 2 ? 0 : 2));
         }
         m_navs[1].EnableButton(false);
@@ -201,7 +206,8 @@ private:
         const SliderKind kinds[] = {SliderKind::Straight, SliderKind::Wedge, SliderKind::Arch, SliderKind::Straight};
         const int sliderWidth = Scaled(170);
         for (int i = 0; i < 4; ++i) {
-            m_sliders[i].Create(*this, id++, kinds[i], {Column(0) + i * Scaled(180), RowY(10), sliderWidth, Scaled(30)});
+            m_sliders[i].Create(*this, id++, kinds[i],
+                                {Column(0) + i * Scaled(180), RowY(10), sliderWidth, Scaled(30)});
             m_sliders[i].SetRange(0, 100);
             m_sliders[i].SetPos(i == 2 ? 80 : 35 + 15 * i);
         }
