@@ -98,7 +98,7 @@ bool CLumoraButton::EnableButton(bool enable)
 void CLumoraButton::Paint(HDC dc)
 {
     const bool enabled = IsWindowEnabled(*this) != FALSE;
-    const bool hovering = m_hover.Hovering();
+    const bool hovering = Hovering();
     Gdiplus::Bitmap* face = !enabled ? m_disabledFace.get() : hovering ? m_hoverFace.get() : m_normalFace.get();
 
     const BitmapPtr buffer = CreateArgbBitmap(m_size.cx, m_size.cy);
@@ -169,18 +169,4 @@ LRESULT CLumoraButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool CLumoraButton::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseLeave();
 }

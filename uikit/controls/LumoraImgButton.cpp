@@ -90,17 +90,3 @@ bool CLumoraImgButton::OnEraseBkgnd(HDC)
 {
     return true;
 }
-
-void CLumoraImgButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraImgButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseLeave();
-}

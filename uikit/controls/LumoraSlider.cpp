@@ -225,20 +225,6 @@ bool CLumoraSlider::OnEraseBkgnd(HDC)
     return true;
 }
 
-void CLumoraSlider::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, TRUE);
-    CTrackBar::OnMouseMove(keys, point);
-}
-
-void CLumoraSlider::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CTrackBar::OnMouseLeave();
-}
-
 void CLumoraSlider::OnSetFocus(HWND previous)
 {
     CTrackBar::OnSetFocus(previous);

@@ -103,17 +103,3 @@ bool CLumoraToggleButton::OnEraseBkgnd(HDC)
 {
     return true;
 }
-
-void CLumoraToggleButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraToggleButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseLeave();
-}
