@@ -114,8 +114,9 @@ std::wstring FeatureCombo::FittedBoxText()
         CSelection selection(dc, font.Get());
         originX = BoxTextOrigin(dc, area).x;
     }
-    // The room as the box has always measured it: the area's width and the text's offset each scaled.
-    const int room = Scaled(area.right - area.left) - Scaled(originX);
+    // Both are device pixels already; scaling them again would let a cut text run under the picture at
+    // more than 96 dots per inch.
+    const int room = area.right - area.left - originX;
     if (FitText(*this, text, room))
         text += L"...";
     return text;
@@ -132,7 +133,7 @@ void FeatureCombo::Paint(HDC dc)
     face.text = FittedBoxText();
     face.textColour = enabled ? BoxTextColour() : kDisabledText;
     face.enabled = enabled;
-    face.hovering = m_hover.Hovering();
+    face.hovering = Hovering();
     face.focused = GetFocus() == Handle();
     if (enabled && m_plus) {
         const int width = Scaled(static_cast<int>(m_plus->GetWidth()));
@@ -177,25 +178,8 @@ void FeatureCombo::OnShowWindow(bool show, UINT status)
     CButton::OnShowWindow(show, status);
 }
 
-void FeatureCombo::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void FeatureCombo::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseLeave();
-}
-
 bool FeatureCombo::OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result)
 {
-    if (!CToolTipText::IsRequest(header))
-        return CButton::OnNotify(wParam, header, result);
-    m_toolTip.Answer(header, BoxText());
-    result = 0;
-    return true;
+    return m_toolTip.TryAnswer(header, result, [this] { return BoxText(); }) ||
+           CButton::OnNotify(wParam, header, result);
 }

@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 #include "uikit/TextDrawer.h"
+#include "uikit/controls/PicturePart.h"
 #include "uikit/controls/StateImages.h"
 
 namespace {
@@ -97,7 +98,7 @@ bool CLumoraButton::EnableButton(bool enable)
 void CLumoraButton::Paint(HDC dc)
 {
     const bool enabled = IsWindowEnabled(*this) != FALSE;
-    const bool hovering = m_hover.Hovering();
+    const bool hovering = Hovering();
     Gdiplus::Bitmap* face = !enabled ? m_disabledFace.get() : hovering ? m_hoverFace.get() : m_normalFace.get();
 
     const BitmapPtr buffer = CreateArgbBitmap(m_size.cx, m_size.cy);
@@ -108,8 +109,10 @@ void CLumoraButton::Paint(HDC dc)
         graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
         if (m_icon) {
             const int frame = !enabled ? kIconDisabledFrame : hovering ? kIconHoverFrame : kIconNormalFrame;
-            graphics.DrawImage(m_icon.get(), Gdiplus::Rect(0, 0, Scaled(m_iconFrameWidth), Scaled(m_iconFrameHeight)),
-                               frame * m_iconFrameWidth, 0, m_iconFrameWidth, m_iconFrameHeight, Gdiplus::UnitPixel);
+            graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+            graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+            DrawPicturePart(graphics, *m_icon, Gdiplus::Rect(0, 0, Scaled(m_iconFrameWidth), Scaled(m_iconFrameHeight)),
+                            frame * m_iconFrameWidth, 0, m_iconFrameWidth, m_iconFrameHeight);
         }
         if (face)
             graphics.DrawImage(face, m_captionRect.left, m_captionRect.top, Width(m_captionRect),
@@ -166,18 +169,4 @@ LRESULT CLumoraButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool CLumoraButton::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseLeave();
 }

@@ -75,7 +75,7 @@ void CLumoraComboBox::DrawControl(HDC dc)
     face.textColour = enabled ? kText : kDisabledText;
     face.textOptions = kTextOptions;
     face.enabled = enabled;
-    face.hovering = m_hover.Hovering();
+    face.hovering = Hovering();
     face.focused = GetFocus() == Handle();
     face.picture = enabled ? m_chevron.get() : m_disabledChevron.get();
     face.pictureRect = ArrowRect();
@@ -146,25 +146,8 @@ HBRUSH CLumoraComboBox::OnCtlColor(HDC, HWND, UINT)
     return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
 }
 
-void CLumoraComboBox::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this) && m_hover.Hovering())
-        InvalidateRect(*this, nullptr, FALSE);
-    CComboBox::OnMouseMove(keys, point);
-}
-
-void CLumoraComboBox::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CComboBox::OnMouseLeave();
-}
-
 bool CLumoraComboBox::OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result)
 {
-    if (!CToolTipText::IsRequest(header))
-        return CComboBox::OnNotify(wParam, header, result);
-    m_toolTip.Answer(header, Text());
-    result = 0;
-    return true;
+    return m_toolTip.TryAnswer(header, result, [this] { return Text(); }) ||
+           CComboBox::OnNotify(wParam, header, result);
 }

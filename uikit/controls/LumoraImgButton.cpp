@@ -3,6 +3,7 @@
 #include "framework/Gdi.h"
 
 #include "uikit/CommonUI.h"
+#include "uikit/controls/PicturePart.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ void CLumoraImgButton::Paint(HDC dc)
         Gdiplus::Graphics& graphics = scope.Graphics();
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
         graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-        graphics.DrawImage(m_strip.get(), Gdiplus::Rect(0, 0, m_imageRect.right, m_imageRect.bottom),
-                           FrameIndex() * m_frameWidth, 0, m_frameWidth, m_stripHeight, Gdiplus::UnitPixel);
+        DrawPicturePart(graphics, *m_strip, Gdiplus::Rect(0, 0, m_imageRect.right, m_imageRect.bottom),
+                        FrameIndex() * m_frameWidth, 0, m_frameWidth, m_stripHeight);
     }
     if (GetFocus() == Handle()) {
         RECT cue = m_imageRect;
@@ -88,18 +89,4 @@ bool CLumoraImgButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
 bool CLumoraImgButton::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraImgButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraImgButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseLeave();
 }

@@ -119,17 +119,3 @@ bool CLumoraNavButton::OnEraseBkgnd(HDC)
 {
     return true;
 }
-
-void CLumoraNavButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraNavButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseLeave();
-}

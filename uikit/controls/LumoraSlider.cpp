@@ -3,6 +3,7 @@
 #include "framework/Gdi.h"
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
+#include "uikit/controls/PicturePart.h"
 
 #include <windowsx.h>
 
@@ -39,17 +40,6 @@ KindPictures PicturesOf(SliderKind kind) noexcept
         break;
     }
     return {IDB_SLIDER_CHANNEL, IDB_SLIDER_THUMB, IDB_SLIDER_THUMB_MASK};
-}
-
-// Strip parts are stretched from their own rectangle only, without the neighbouring rows bleeding in.
-void DrawPart(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& strip, const Gdiplus::Rect& to, int sourceX, int sourceY,
-              int sourceWidth, int sourceHeight)
-{
-    if (sourceWidth <= 0 || sourceHeight <= 0 || to.Width <= 0 || to.Height <= 0)
-        return;
-    Gdiplus::ImageAttributes edges;
-    edges.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
-    graphics.DrawImage(&strip, to, sourceX, sourceY, sourceWidth, sourceHeight, Gdiplus::UnitPixel, &edges);
 }
 
 } // namespace
@@ -138,10 +128,10 @@ void CLumoraSlider::DrawChannel(Gdiplus::Graphics& graphics)
     const int split = static_cast<int>(std::trunc(m_channelWidth * m_fraction));
     const int left = m_geometry.leftLimit;
     const int overhang = Scaled(kChannelOverhang);
-    DrawPart(graphics, *m_channel, Gdiplus::Rect(left - overhang, 0, m_thumbX - left + overhang, m_size.cy), 0,
-             filledRow * m_channelRowHeight, split, m_channelRowHeight);
-    DrawPart(graphics, *m_channel, Gdiplus::Rect(m_thumbX, 0, m_size.cx - m_thumbX - left + overhang, m_size.cy), split,
-             unfilledRow * m_channelRowHeight, m_channelWidth - split, m_channelRowHeight);
+    DrawPicturePart(graphics, *m_channel, Gdiplus::Rect(left - overhang, 0, m_thumbX - left + overhang, m_size.cy), 0,
+                    filledRow * m_channelRowHeight, split, m_channelRowHeight);
+    DrawPicturePart(graphics, *m_channel, Gdiplus::Rect(m_thumbX, 0, m_size.cx - m_thumbX - left + overhang, m_size.cy),
+                    split, unfilledRow * m_channelRowHeight, m_channelWidth - split, m_channelRowHeight);
 }
 
 void CLumoraSlider::DrawThumb(Gdiplus::Graphics& graphics)
@@ -153,8 +143,8 @@ void CLumoraSlider::DrawThumb(Gdiplus::Graphics& graphics)
     const int height = Scaled(m_thumbHeight);
     const int left = m_thumbX - width / 2;
     if (m_kind != SliderKind::Arch) {
-        DrawPart(graphics, *m_thumb, Gdiplus::Rect(left, Scaled(kThumbTop), width, height), sourceX, 0,
-                 m_thumbFrameWidth, m_thumbHeight);
+        DrawPicturePart(graphics, *m_thumb, Gdiplus::Rect(left, Scaled(kThumbTop), width, height), sourceX, 0,
+                        m_thumbFrameWidth, m_thumbHeight);
         return;
     }
     // The arch thumb leans along the arch: its top moves right as much as its bottom moves left.
@@ -233,20 +223,6 @@ void CLumoraSlider::OnPaint()
 bool CLumoraSlider::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraSlider::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, TRUE);
-    CTrackBar::OnMouseMove(keys, point);
-}
-
-void CLumoraSlider::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CTrackBar::OnMouseLeave();
 }
 
 void CLumoraSlider::OnSetFocus(HWND previous)

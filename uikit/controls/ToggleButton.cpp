@@ -2,6 +2,7 @@
 
 #include "uikit/CommonUI.h"
 #include "uikit/TextDrawer.h"
+#include "uikit/controls/PicturePart.h"
 
 namespace {
 
@@ -59,10 +60,12 @@ void CLumoraToggleButton::DrawBox(Gdiplus::Graphics& graphics, int index)
         return;
     // A strip loaded mirrored is drawn mirrored once more, so the box stands at the right the right way round.
     CRtlMirrorTransform mirror(*this, &graphics);
-    graphics.DrawImage(m_strip.get(),
-                       Gdiplus::Rect(m_boxRect.left, m_boxRect.top, m_boxRect.right - m_boxRect.left,
-                                     m_boxRect.bottom - m_boxRect.top),
-                       m_frameWidth * index, 0, m_frameWidth, m_stripHeight, Gdiplus::UnitPixel);
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+    DrawPicturePart(graphics, *m_strip,
+                    Gdiplus::Rect(m_boxRect.left, m_boxRect.top, m_boxRect.right - m_boxRect.left,
+                                  m_boxRect.bottom - m_boxRect.top),
+                    m_frameWidth * index, 0, m_frameWidth, m_stripHeight);
 }
 
 void CLumoraToggleButton::Paint(HDC dc)
@@ -99,18 +102,4 @@ void CLumoraToggleButton::Paint(HDC dc)
 bool CLumoraToggleButton::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraToggleButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraToggleButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseLeave();
 }
