@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 #include "uikit/controls/BoxFace.h"
+#include "uikit/controls/RightToLeft.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ bool FeatureCombo::Create(HWND parent, UINT id, const std::wstring& caption, con
     const ControlBounds box{bounds.x, bounds.y, bounds.width, Metric(MetricId::RolloutHeaderHeight)};
     if (!CControl::Create(parent, id, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_OWNERDRAW, box.Rect()))
         return false;
-    if (GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_RTLREADING)
-        SetWindowLongW(*this, GWL_EXSTYLE, GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+    if (ReadsRightToLeft(parent))
+        TakeRightToLeftLayout(*this);
     m_label.Create(parent, kLabelId, caption, false,
                    {bounds.x, bounds.y - Scaled(kLabelGap), bounds.width, Scaled(kLabelHeight)}, kLabelPoints);
     return true;

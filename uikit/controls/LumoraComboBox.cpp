@@ -4,6 +4,7 @@
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
 #include "uikit/controls/BoxFace.h"
+#include "uikit/controls/RightToLeft.h"
 #include "uikit/controls/StateImages.h"
 
 namespace {
@@ -34,8 +35,8 @@ bool CLumoraComboBox::Create(HWND parent, UINT id, const ControlBounds& bounds)
         WS_VISIBLE | WS_VSCROLL | WS_GROUP | WS_TABSTOP | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED | CBS_DROPDOWNLIST;
     if (!CControl::Create(parent, id, style, window.Rect()))
         return false;
-    if (GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_RTLREADING)
-        SetWindowLongW(*this, GWL_EXSTYLE, GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+    if (ReadsRightToLeft(parent))
+        TakeRightToLeftLayout(*this);
 
     m_font = CreateUiGdiFont(Scaled(kFontHeight));
     SendMessageW(*this, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), TRUE);

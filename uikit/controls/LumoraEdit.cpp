@@ -2,6 +2,7 @@
 
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
+#include "uikit/controls/RightToLeft.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ INT_PTR CLumoraEdit::OnToolHitTest(POINT, TOOLINFOW& info) const
     info.uId = 0;
     info.uFlags = 0;
     info.lpszText = LPSTR_TEXTCALLBACKW;
-    if (m_parent && IsWindow(m_parent) && (GetWindowLongW(m_parent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+    if (IsLaidOutRightToLeft(m_parent))
         info.uFlags = TTF_RTLREADING;
     return 0;
 }

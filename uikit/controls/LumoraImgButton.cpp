@@ -4,6 +4,7 @@
 
 #include "uikit/CommonUI.h"
 #include "uikit/controls/PicturePart.h"
+#include "uikit/controls/RightToLeft.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool CLumoraImgButton::Create(HWND parent, UINT commandId, UINT stripBitmapId, b
     if (!CControl::Create(parent, commandId, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, window))
         return false;
     if (mirrored)
-        SetWindowLongW(*this, GWL_EXSTYLE, GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+        TakeRightToLeftLayout(*this);
     return true;
 }
 

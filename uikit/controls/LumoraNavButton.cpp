@@ -101,7 +101,8 @@ void CLumoraNavButton::Paint(HDC dc)
         picture = m_current->hover.get();
     if (!picture)
         return;
-    CRtlPaintScope scope(*this, dc);
+    // The pictures hold their words; they are shown as they are, also in a right-to-left layout.
+    CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
     scope.Graphics().DrawImage(picture, 0, 0, m_size.cx, m_size.cy);
 }
 

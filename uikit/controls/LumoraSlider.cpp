@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
 #include "uikit/controls/PicturePart.h"
+#include "uikit/controls/RightToLeft.h"
 
 #include <windowsx.h>
 
@@ -178,7 +179,7 @@ void CLumoraSlider::Draw(HDC dc)
     {
         // The buffer was painted mirrored already.
         CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
-        const bool mirrored = (GetWindowLongW(*this, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+        const bool mirrored = IsLaidOutRightToLeft(*this);
         const int x = mirrored ? -1 : 0;
         const int width = mirrored ? m_size.cx + Scaled(1) : m_size.cx;
         scope.Graphics().DrawImage(m_backBuffer.get(), Gdiplus::Rect(x, 0, width, m_size.cy), 0, 0, m_size.cx,

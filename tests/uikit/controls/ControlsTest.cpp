@@ -571,4 +571,41 @@ TEST_F(Controls, SliderFollowsKeysAndDragsAndAnEmptyRange)
     EXPECT_EQ(slider.ThumbX(), 13);
 }
 
+TEST_F(Controls, RightToLeftParentsGiveTheirLayoutAndTheBoxesMirror)
+{
+    CWnd mirrored;
+    ASSERT_TRUE(mirrored.CreateEx(WS_EX_LAYOUTRTL | WS_EX_RTLREADING, nullptr, L"rtl", WS_POPUP | WS_VISIBLE,
+                                  {0, 0, 400, 200}, nullptr));
+    CLumoraCheckBox box;
+    CLumoraRadio radio;
+    CLumoraComboBox combo;
+    FeatureCombo feature;
+    ASSERT_TRUE(box.Create(mirrored, kId, L"Skip blank pages", {10, 10, 180, 28}));
+    ASSERT_TRUE(radio.Create(mirrored, kId + 1, L"Portrait", true, {10, 40, 180, 28}));
+    ASSERT_TRUE(combo.Create(mirrored, kId + 2, {200, 10, 180, 70}));
+    ASSERT_TRUE(feature.Create(mirrored, kId + 3, L"Job Reservation", {200, 100, 180, 0}));
+    for (HWND control : {box.Handle(), radio.Handle(), combo.Handle(), feature.Handle()}) {
+        const LONG exStyle = GetWindowLongW(control, GWL_EXSTYLE);
+        EXPECT_TRUE((exStyle & WS_EX_LAYOUTRTL) && (exStyle & WS_EX_RTLREADING)) << GetDlgCtrlID(control);
+    }
+
+    // The chevron's blue stands near the left edge of the screen's picture, none near the right.
+    RECT onScreen{};
+    GetWindowRect(combo, &onScreen);
+    const auto blueBetween = [&](int from, int to) {
+        const HDC screen = GetDC(nullptr);
+        bool blue = false;
+        for (int x = from; x < to; ++x)
+            for (int y = 6; y < 20; ++y) {
+                const COLORREF pixel = GetPixel(screen, onScreen.left + x, onScreen.top + y);
+                blue = blue || (GetBValue(pixel) > 150 && GetRValue(pixel) < 100);
+            }
+        ReleaseDC(nullptr, screen);
+        return blue;
+    };
+    RedrawWindow(combo, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(blueBetween(4, 32));
+    EXPECT_FALSE(blueBetween(148, 178));
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 // Shows every Lumora control in its states, side by side, at a chosen resolution, so that a picture of the
-// screen can be looked at:  uikit-controls-gallery.exe [dpi] [seconds]
+// screen can be looked at:  uikit-controls-gallery.exe [dpi] [seconds] [rtl]
 // Each row is one control: normal, with the focus or checked, and disabled. Hover and pressed looks come
 // from moving the pointer over them. Check boxes and radios follow their clicks as their owners would.
 #include <windows.h>
@@ -52,9 +52,15 @@ constexpr UINT kFirstId = 2000;
 
 class CGalleryDialog : public CBorderlessDialog
 {
+public:
+    explicit CGalleryDialog(bool rightToLeft) : m_rightToLeft(rightToLeft) {}
+
 protected:
     bool OnInitDialog() override
     {
+        if (m_rightToLeft)
+            SetWindowLongW(Handle(), GWL_EXSTYLE,
+                           GetWindowLongW(Handle(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
         const bool result = CBorderlessDialog::OnInitDialog();
         SetFrameSize(Scaled(900), Scaled(630));
         ShowButtonBand(false);
@@ -215,6 +221,7 @@ private:
         SetFocus(m_buttons[0]);
     }
 
+    bool m_rightToLeft;
     std::array<CLumoraButton, 4> m_buttons;
     CLumoraButton m_iconButton;
     std::array<CLumoraCheckBox, 4> m_checks;
@@ -237,7 +244,7 @@ int main(int argc, char** argv)
     const CGdiplusSession gdiplus;
     SetScreenDpi(argc > 1 ? std::atoi(argv[1]) : 96);
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 5;
-    CGalleryDialog gallery;
+    CGalleryDialog gallery(argc > 3 && std::string(argv[3]) == "rtl");
     if (!gallery.Create(nullptr))
         return 1;
     ShowWindow(gallery, SW_SHOW);
