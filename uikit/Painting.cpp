@@ -157,6 +157,16 @@ void DrawScaled(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& bitmap, int x, int
                        Gdiplus::UnitPixel);
 }
 
+void DrawPicturePart(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, const Gdiplus::Rect& to, int sourceX,
+                     int sourceY, int sourceWidth, int sourceHeight)
+{
+    if (sourceWidth <= 0 || sourceHeight <= 0 || to.Width <= 0 || to.Height <= 0)
+        return;
+    Gdiplus::ImageAttributes edges;
+    edges.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+    graphics.DrawImage(&picture, to, sourceX, sourceY, sourceWidth, sourceHeight, Gdiplus::UnitPixel, &edges);
+}
+
 void DrawStripFrame(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& strip, int count, int index, int x, int y,
                     bool mirrored)
 {
@@ -165,8 +175,8 @@ void DrawStripFrame(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& strip, int cou
     const int frameWidth = static_cast<int>(strip.GetWidth()) / count;
     const int height = static_cast<int>(strip.GetHeight());
     const int frame = mirrored ? count - 1 - index : index;
-    graphics.DrawImage(&strip, Gdiplus::Rect(x, y, Scaled(frameWidth), Scaled(height)), frame * frameWidth, 0,
-                       frameWidth, height, Gdiplus::UnitPixel);
+    DrawPicturePart(graphics, strip, Gdiplus::Rect(x, y, Scaled(frameWidth), Scaled(height)), frame * frameWidth, 0,
+                    frameWidth, height);
 }
 
 CRtlMirrorTransform::CRtlMirrorTransform(HWND window, Gdiplus::Graphics* graphics) : m_graphics(graphics)

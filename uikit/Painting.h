@@ -61,6 +61,12 @@ BitmapPtr MakeDisabledBitmap(Gdiplus::Bitmap& source);
 // Draws the whole bitmap with its top-left at (x, y), its pixel size scaled by ScreenDpi.
 void DrawScaled(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& bitmap, int x, int y);
 
+// Draws one part of a picture (a strip's frame, a channel's row) scaled into a rectangle. A plain scaled
+// DrawImage blends in the pixels just outside the part, a line of the neighbouring frame at 144 dots per
+// inch; here the part's own edge pixels are repeated instead. Nothing is drawn for an empty part.
+void DrawPicturePart(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, const Gdiplus::Rect& to, int sourceX,
+                     int sourceY, int sourceWidth, int sourceHeight);
+
 // Draws frame `index` of a strip of `count` frames side by side, scaled by ScreenDpi. For a strip that was
 // loaded mirrored the frames stand in reverse order and the index counts from the other end.
 void DrawStripFrame(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& strip, int count, int index, int x, int y,

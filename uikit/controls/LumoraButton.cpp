@@ -4,7 +4,6 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 #include "uikit/TextDrawer.h"
-#include "uikit/controls/PicturePart.h"
 #include "uikit/controls/RightToLeft.h"
 #include "uikit/controls/StateImages.h"
 

@@ -3,7 +3,6 @@
 #include "framework/Gdi.h"
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
-#include "uikit/controls/PicturePart.h"
 #include "uikit/controls/RightToLeft.h"
 
 #include <windowsx.h>

@@ -2,7 +2,6 @@
 
 #include "uikit/CommonUI.h"
 #include "uikit/TextDrawer.h"
-#include "uikit/controls/PicturePart.h"
 #include "uikit/controls/RightToLeft.h"
 
 namespace {
