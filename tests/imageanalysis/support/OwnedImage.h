@@ -1,0 +1,47 @@
+// An image_record that frees itself, and small ways to fill one from text, for the analysis tests.
+#pragma once
+
+#include "primitives/image_record.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace analysis_tests {
+
+struct image_deleter
+{
+    void operator()(image_record* image) const { image_free(&image); }
+};
+using owned_image = std::unique_ptr<image_record, image_deleter>;
+
+// A new image cleared to `value`.
+inline owned_image make_image(std::uint32_t width, std::uint32_t height, std::uint32_t channels = 1,
+                              std::uint8_t value = 0)
+{
+    owned_image image(image_create(height, width, 0, channels));
+    if (image)
+        std::fill(image->pixels, image->pixels + image_byte_count(*image), value);
+    return image;
+}
+
+// A binary image from rows of text: '#' is 255, anything else 0, inside a clear border of `border`.
+inline owned_image binary_from_rows(const std::vector<std::string>& rows, std::uint32_t border = 1)
+{
+    const auto width = static_cast<std::uint32_t>(rows.front().size()) + 2 * border;
+    const auto height = static_cast<std::uint32_t>(rows.size()) + 2 * border;
+    owned_image image = make_image(width, height);
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] == '#')
+                image_row(*image, static_cast<std::uint32_t>(y + border))[x + border] = 255;
+    return image;
+}
+
+inline std::uint8_t& pixel_at(const image_record& image, std::uint32_t x, std::uint32_t y, std::uint32_t channel = 0)
+{
+    return image_row(image, y)[std::size_t{x} * image.channels + channel];
+}
+
+} // namespace analysis_tests
