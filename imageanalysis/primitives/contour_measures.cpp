@@ -89,5 +89,5 @@ std::int32_t contour_perimeter(const contour_entry* contour)
     for (const contour_point* p = contour->first; p->next != nullptr; p = p->next)
         length += std::llabs(std::int64_t{p->next->x} - p->x) + std::llabs(std::int64_t{p->next->y} - p->y);
     return length > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                              : static_cast<std::int32_t>(length);
+                                                             : static_cast<std::int32_t>(length);
 }

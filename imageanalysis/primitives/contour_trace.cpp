@@ -31,8 +31,14 @@ enum heading : int
 constexpr std::int32_t kForwardX[kHeadings] = {-1, 0, 1, 0};
 constexpr std::int32_t kForwardY[kHeadings] = {0, -1, 0, 1};
 
-int turned_right(int h) { return (h + 1) % kHeadings; }
-int turned_left(int h) { return (h + kHeadings - 1) % kHeadings; }
+int turned_right(int h)
+{
+    return (h + 1) % kHeadings;
+}
+int turned_left(int h)
+{
+    return (h + kHeadings - 1) % kHeadings;
+}
 
 struct pixel
 {
@@ -51,7 +57,10 @@ std::uint8_t& at(const image_record& image, pixel p)
     return image_row(image, static_cast<std::uint32_t>(p.y))[p.x];
 }
 
-bool is_object(const image_record& image, pixel p) { return at(image, p) == kObject; }
+bool is_object(const image_record& image, pixel p)
+{
+    return at(image, p) == kObject;
+}
 
 // Value of a pixel, 0 outside the image.
 std::uint8_t value_or_zero(const image_record& image, std::int32_t x, std::int32_t y)
@@ -107,8 +116,8 @@ std::int32_t contour_append_point(contour_point** tail, std::int32_t x, std::int
     return 0;
 }
 
-std::int32_t contour_trace(contour_point* first, const image_record* image, image_record* traced,
-                           std::int32_t start_x, std::int32_t start_y)
+std::int32_t contour_trace(contour_point* first, const image_record* image, image_record* traced, std::int32_t start_x,
+                           std::int32_t start_y)
 {
     first->x = start_x;
     first->y = start_y;
@@ -182,8 +191,8 @@ std::int32_t contour_find_start(const image_record* image, image_record* traced,
             x = run_start - 1;
             if (right_end_traced || traced_row[run_start] == kTraced)
                 continue;
-            if (strict != 0 && (value_or_zero(*image, run_start - 1, y - 1) != 0 ||
-                                value_or_zero(*image, run_start - 1, y + 1) != 0))
+            if (strict != 0 &&
+                (value_or_zero(*image, run_start - 1, y - 1) != 0 || value_or_zero(*image, run_start - 1, y + 1) != 0))
                 continue;
             image_row(*traced, static_cast<std::uint32_t>(y))[run_start] = kTraced;
             *start_x = run_start;

@@ -46,8 +46,8 @@ std::int32_t contour_find_start(const image_record* image, image_record* traced,
 // Follows one contour from its start pixel into the list that begins at `first`, marking its points in
 // `traced`. 1 when it closes (or the start is an isolated pixel); 0 when memory runs out or the chain
 // grows past width x height points.
-std::int32_t contour_trace(contour_point* first, const image_record* image, image_record* traced,
-                           std::int32_t start_x, std::int32_t start_y);
+std::int32_t contour_trace(contour_point* first, const image_record* image, image_record* traced, std::int32_t start_x,
+                           std::int32_t start_y);
 
 // Appends a node behind *tail and moves *tail to it; 0, or 1 when out of memory.
 std::int32_t contour_append_point(contour_point** tail, std::int32_t x, std::int32_t y);

@@ -15,7 +15,8 @@ constexpr std::uint32_t kRowAlignment = 4;
 
 image_record* image_create(std::uint32_t height, std::uint32_t width, std::uint32_t type, std::uint32_t channels)
 {
-    const std::uint64_t row_bytes = (std::uint64_t{width} * channels + (kRowAlignment - 1)) & ~std::uint64_t{kRowAlignment - 1};
+    const std::uint64_t row_bytes =
+        (std::uint64_t{width} * channels + (kRowAlignment - 1)) & ~std::uint64_t{kRowAlignment - 1};
     if (row_bytes > std::numeric_limits<std::uint32_t>::max())
         return nullptr;
     const std::uint64_t buffer_bytes = row_bytes * height;
@@ -44,7 +45,7 @@ void image_free(image_record** image)
 {
     if (image == nullptr || *image == nullptr)
         return;
-    delete[] (*image)->pixels;
+    delete[](*image)->pixels;
     delete *image;
 }
 

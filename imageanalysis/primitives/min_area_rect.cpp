@@ -33,7 +33,10 @@ struct edge
     float inverse_length;
 };
 
-std::int64_t cross(const edge& a, const edge& b) { return std::int64_t{a.dx} * b.dy - std::int64_t{a.dy} * b.dx; }
+std::int64_t cross(const edge& a, const edge& b)
+{
+    return std::int64_t{a.dx} * b.dy - std::int64_t{a.dy} * b.dx;
+}
 
 // Turn sense of the hull's points: +1 or -1, 0 when no two edges turn.
 int hull_orientation(const std::vector<edge>& edges)
@@ -100,7 +103,8 @@ min_area_rect rotating_calipers(const std::vector<point>& hull, const std::vecto
         float best_cosine = -2.0f;
         for (int k = 0; k < kCalipers; ++k) {
             const edge& e = edges[static_cast<std::size_t>(extreme[k])];
-            const float cosine = (side_x[k] * static_cast<float>(e.dx) + side_y[k] * static_cast<float>(e.dy)) * e.inverse_length;
+            const float cosine =
+                (side_x[k] * static_cast<float>(e.dx) + side_y[k] * static_cast<float>(e.dy)) * e.inverse_length;
             if (cosine > best_cosine) {
                 best_cosine = cosine;
                 best = k;
@@ -109,10 +113,18 @@ min_area_rect rotating_calipers(const std::vector<point>& hull, const std::vecto
         const edge& e = edges[static_cast<std::size_t>(extreme[best])];
         const float ex = static_cast<float>(e.dx) * e.inverse_length, ey = static_cast<float>(e.dy) * e.inverse_length;
         switch (best) {
-        case kBottom: a = ex, b = ey; break;
-        case kRight: a = ey, b = -ex; break;
-        case kTop: a = -ex, b = -ey; break;
-        default: a = -ey, b = ex; break;
+        case kBottom:
+            a = ex, b = ey;
+            break;
+        case kRight:
+            a = ey, b = -ex;
+            break;
+        case kTop:
+            a = -ex, b = -ey;
+            break;
+        default:
+            a = -ey, b = ex;
+            break;
         }
         extreme[best] = (extreme[best] + 1) % h;
 

@@ -66,7 +66,8 @@ void image_threshold(const image_record* src, image_record* dst, std::int32_t t,
     if (src->channels != 1)
         return;
     if (dst->channels == 1)
-        std::memset(dst->pixels, mode == kThresholdStartWhite ? 255 : 0, static_cast<std::size_t>(image_byte_count(*dst)));
+        std::memset(dst->pixels, mode == kThresholdStartWhite ? 255 : 0,
+                    static_cast<std::size_t>(image_byte_count(*dst)));
     const auto written = static_cast<std::uint8_t>(truncate_to_int32(value));
     for (std::uint32_t y = 0; y < src->height; ++y) {
         const std::uint8_t* in = image_row(*src, y);

@@ -44,13 +44,13 @@ TEST(BoxFilter, EqualsTheWindowMeanAndKeepsTheSourceWhereTheWindowCannotReach)
         for (std::uint32_t y = 0; y < c.height; ++y)
             for (std::uint32_t x = 0; x < c.width; ++x)
                 for (std::uint32_t ch = 0; ch < c.channels; ++ch) {
-                    const bool reached = y >= c.kh / 2 && y + c.kh / 2 < c.height && x >= c.kw / 2 &&
-                                         x + c.kw / 2 < c.width;
+                    const bool reached =
+                        y >= c.kh / 2 && y + c.kh / 2 < c.height && x >= c.kw / 2 && x + c.kw / 2 < c.width;
                     const std::uint8_t expected =
                         reached ? window_mean(*src, x, y, ch, c.kh, c.kw) : pixel_at(*src, x, y, ch);
                     ASSERT_EQ(pixel_at(*dst, x, y, ch), expected)
-                        << c.width << " x " << c.height << " x " << c.channels << " window " << c.kh << " x "
-                        << c.kw << " at " << x << ", " << y;
+                        << c.width << " x " << c.height << " x " << c.channels << " window " << c.kh << " x " << c.kw
+                        << " at " << x << ", " << y;
                 }
     }
 }
