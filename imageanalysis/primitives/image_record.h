@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 struct image_record
 {
@@ -44,3 +45,16 @@ void image_copy(const image_record* src, image_record* dst);
 std::uint64_t image_count_value(const image_record* image, std::uint32_t value);
 // Sets every byte to `value` clamped to 0..255 and truncated; 1-channel images only.
 void image_fill(image_record* image, double value);
+
+// Owns a record made by image_create.
+struct image_record_deleter
+{
+    void operator()(image_record* image) const { image_free(&image); }
+};
+using image_ptr = std::unique_ptr<image_record, image_record_deleter>;
+
+// A new 1-channel image of the size of `like` (type 0); null when memory runs out.
+inline image_ptr image_create_like(const image_record& like, std::uint32_t channels = 1)
+{
+    return image_ptr(image_create(like.height, like.width, 0, channels));
+}
