@@ -1,9 +1,9 @@
-// Breadth-first flood fills over one queue. The queue grows as needed, so every fill reaches all
-// that it can. A neighbour's mask value is written when it is queued, so no pixel is queued twice
-// and a fill ends after at most one visit a pixel.
+// Flood fills over one queue. The queue grows as needed, so every fill reaches all that it can. A
+// pixel's mask value is written when it is reached, so no pixel is reached twice and a fill ends.
 #include "multiphoto/background_fill.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -17,6 +17,12 @@ bool same_geometry(const image_record& a, const image_record& b)
 }
 
 // Runs the fill: `joins(p, n)` says whether neighbour n (a byte offset) of point p may join.
+//
+// The queue holds runs of a row whose pixels are reached (or a seed, which may not be). A popped run
+// first grows along its row as far as each next pixel joins from the one before; then the rows above
+// and below it are tested from every pixel of the run, and what joins there is queued as runs again.
+// Every reached pixel thus has all eight neighbours tested from itself, so the fill reaches what a
+// pixel-by-pixel fill reaches, with one queue entry a run instead of one a pixel.
 template <typename Joins>
 bool fill_from_queue(ring_queue& q, image_record& mask, std::uint8_t fill, Joins joins)
 {
@@ -26,20 +32,54 @@ bool fill_from_queue(ring_queue& q, image_record& mask, std::uint8_t fill, Joins
     const auto last_y = static_cast<std::int32_t>(mask.height) - 1;
     const std::size_t row_bytes = mask.bytes_per_row;
     std::uint8_t* const marks = mask.pixels;
-    std::int32_t x = 0, y = 0;
-    while (ring_queue_pop(&q, &x, &y) == 0) {
-        const std::size_t p = static_cast<std::size_t>(y) * row_bytes + static_cast<std::size_t>(x);
-        const std::int32_t top = y > 0 ? y - 1 : 0, bottom = y < last_y ? y + 1 : last_y;
-        const std::int32_t left = x > 0 ? x - 1 : 0, right = x < last_x ? x + 1 : last_x;
-        for (std::int32_t ny = top; ny <= bottom; ++ny) {
-            const std::size_t row = static_cast<std::size_t>(ny) * row_bytes;
-            for (std::int32_t nx = left; nx <= right; ++nx) {
-                const std::size_t n = row + static_cast<std::size_t>(nx);
-                if (marks[n] != kUnfilled || !joins(p, n))
+    const auto joins_unfilled = [&](std::size_t p, std::size_t n) { return marks[n] == kUnfilled && joins(p, n); };
+    std::vector<std::uint8_t> newly_reached;
+    try {
+        newly_reached.reserve(mask.width);
+    } catch (...) {
+        return false;
+    }
+
+    queued_run run{};
+    while (ring_queue_pop(&q, &run) == 0) {
+        const std::int32_t y = run.y;
+        const std::size_t row = static_cast<std::size_t>(y) * row_bytes;
+        for (std::int32_t x = run.x_first; x <= run.x_last; ++x) // a seed joins from itself
+            if (joins_unfilled(row + x, row + x))
+                marks[row + static_cast<std::size_t>(x)] = fill;
+        std::int32_t run_left = run.x_first, run_right = run.x_last;
+        while (run_right < last_x && joins_unfilled(row + run_right, row + run_right + 1))
+            marks[row + static_cast<std::size_t>(++run_right)] = fill;
+        while (run_left > 0 && joins_unfilled(row + run_left, row + run_left - 1))
+            marks[row + static_cast<std::size_t>(--run_left)] = fill;
+
+        // Pixels of the rows beside reached from this run, at x - first, for x from first to last.
+        const std::int32_t first = run_left > 0 ? run_left - 1 : 0;
+        const std::int32_t last = run_right < last_x ? run_right + 1 : last_x;
+        for (const std::int32_t ny : {y - 1, y + 1}) {
+            if (ny < 0 || ny > last_y)
+                continue;
+            newly_reached.assign(static_cast<std::size_t>(last - first + 1), 0);
+            const std::size_t beside = static_cast<std::size_t>(ny) * row_bytes;
+            for (std::int32_t rx = run_left; rx <= run_right; ++rx) {
+                const std::size_t from = row + static_cast<std::size_t>(rx);
+                const std::int32_t left = rx > 0 ? rx - 1 : 0, right = rx < last_x ? rx + 1 : last_x;
+                for (std::int32_t nx = left; nx <= right; ++nx) {
+                    const std::size_t n = beside + static_cast<std::size_t>(nx);
+                    if (joins_unfilled(from, n)) {
+                        marks[n] = fill;
+                        newly_reached[static_cast<std::size_t>(nx - first)] = 1;
+                    }
+                }
+            }
+            for (std::int32_t nx = first; nx <= last; ++nx) {
+                if (newly_reached[static_cast<std::size_t>(nx - first)] == 0)
                     continue;
-                if (!ring_queue_push(&q, nx, ny))
+                const std::int32_t start = nx;
+                while (nx < last && newly_reached[static_cast<std::size_t>(nx + 1 - first)] != 0)
+                    ++nx;
+                if (!ring_queue_push_run(&q, start, nx, ny))
                     return false;
-                marks[n] = fill;
             }
         }
     }

@@ -163,8 +163,11 @@ void multiphoto_drop_nested(std::vector<photo_region>& regions)
         }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i)
-        if (!dropped[i])
-            regions[kept++] = std::move(regions[i]);
+        if (!dropped[i]) {
+            if (kept != i)
+                regions[kept] = std::move(regions[i]);
+            ++kept;
+        }
     regions.resize(kept);
 }
 

@@ -1,7 +1,8 @@
-// Mean filter as two running sums: column sums over the window's rows, kept up to date as the window
-// moves down, and a running sum of those along each row. Each output pixel costs a few additions
-// whatever the window size; the sums are exact integers, so the result is that of summing the window.
-// The rounded division is a table computed once a filter.
+// Mean filter in two passes: column sums over the window's rows, kept up to date as the window moves
+// down, then the sums of neighbouring column sums along each row. The sums are exact integers, so the
+// result is that of summing the window pixel by pixel.
+// The rounded division is a multiplication by a reciprocal found and checked for every sum the window
+// can have (a table of the quotients where no reciprocal is exact), computed once a filter.
 #include "primitives/box_filter.h"
 
 #include <cstring>
@@ -21,6 +22,26 @@ void subtract_row(std::vector<std::uint32_t>& sums, const std::uint8_t* row)
 {
     for (std::size_t i = 0; i < sums.size(); ++i)
         sums[i] -= row[i];
+}
+
+// Finds a multiplier and shift that divide every numerator up to `largest` by `divisor` exactly in
+// 32-bit arithmetic, checked numerator by numerator; false when there is none.
+bool find_reciprocal(std::uint64_t divisor, std::uint64_t largest, std::uint32_t& multiplier, std::uint32_t& shift)
+{
+    for (std::uint32_t s = 0; s < 32; ++s) {
+        const std::uint64_t m = ((std::uint64_t{1} << s) + divisor - 1) / divisor;
+        if (m > 0xFFFFFFFFu || largest * m > 0xFFFFFFFFu)
+            return false;
+        bool exact = true;
+        for (std::uint64_t n = 0; n <= largest && exact; ++n)
+            exact = (n * m) >> s == n / divisor;
+        if (exact) {
+            multiplier = static_cast<std::uint32_t>(m);
+            shift = s;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool has_interior(const box_filter_rows& rows)
@@ -47,14 +68,18 @@ bool box_filter_begin(box_filter_rows& rows, const image_record& src, std::int32
     if (largest_sum > kLargestWindowSum)
         return false;
     const std::uint64_t divisor = std::uint64_t{static_cast<std::uint32_t>(kh)} * static_cast<std::uint32_t>(kw);
+    rows.rounding = static_cast<std::uint32_t>(divisor / 2);
+    const bool divides = find_reciprocal(divisor, largest_sum + divisor / 2, rows.multiplier, rows.shift);
     try {
-        rows.rounded_mean.resize(static_cast<std::size_t>(largest_sum + 1));
+        if (!divides)
+            rows.rounded_mean.resize(static_cast<std::size_t>(largest_sum + 1));
         rows.column_sums.assign(std::size_t{src.width} * src.channels, 0);
+        rows.window_sums.resize(std::size_t{src.width} * src.channels);
     } catch (...) {
         return false;
     }
-    for (std::uint64_t sum = 0; sum <= largest_sum; ++sum)
-        rows.rounded_mean[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>((sum + divisor / 2) / divisor);
+    for (std::size_t sum = 0; sum < rows.rounded_mean.size(); ++sum)
+        rows.rounded_mean[sum] = static_cast<std::uint8_t>((sum + divisor / 2) / divisor);
     for (std::uint32_t y = 0; y < 2 * rows.half_h; ++y)
         add_row(rows.column_sums, image_row(src, y));
     return true;
@@ -77,19 +102,26 @@ void box_filter_row(box_filter_rows& rows, std::uint32_t y, std::uint8_t* out)
     const std::size_t right_start = std::size_t{width - half_w} * channels;
     std::memcpy(out, in, left_bytes);
     std::memcpy(out + right_start, in + right_start, pixel_bytes - right_start);
+    // Window sums along the row, added column offset by column offset so that each pass runs over
+    // the whole row at once.
+    const std::size_t inner_bytes = right_start - left_bytes;
+    std::uint32_t* window = rows.window_sums.data();
     const std::uint32_t* sums = rows.column_sums.data();
-    const std::uint8_t* mean = rows.rounded_mean.data();
-    for (std::uint32_t c = 0; c < channels; ++c) {
-        std::uint32_t sum = 0;
-        for (std::uint32_t x = 0; x <= 2 * half_w; ++x)
-            sum += sums[std::size_t{x} * channels + c];
-        for (std::uint32_t x = half_w;; ++x) {
-            out[std::size_t{x} * channels + c] = mean[sum];
-            if (x + 1 >= width - half_w)
-                break;
-            sum += sums[std::size_t{x + half_w + 1} * channels + c];
-            sum -= sums[std::size_t{x - half_w} * channels + c];
-        }
+    std::memcpy(window, sums, inner_bytes * sizeof *window);
+    for (std::uint32_t offset = 1; offset <= 2 * half_w; ++offset) {
+        const std::uint32_t* shifted = sums + std::size_t{offset} * channels;
+        for (std::size_t i = 0; i < inner_bytes; ++i)
+            window[i] += shifted[i];
+    }
+    std::uint8_t* inner = out + left_bytes;
+    if (rows.rounded_mean.empty()) {
+        const std::uint32_t rounding = rows.rounding, multiplier = rows.multiplier, shift = rows.shift;
+        for (std::size_t i = 0; i < inner_bytes; ++i)
+            inner[i] = static_cast<std::uint8_t>(((window[i] + rounding) * multiplier) >> shift);
+    } else {
+        const std::uint8_t* mean = rows.rounded_mean.data();
+        for (std::size_t i = 0; i < inner_bytes; ++i)
+            inner[i] = mean[window[i]];
     }
     subtract_row(rows.column_sums, image_row(src, y - half_h));
 }

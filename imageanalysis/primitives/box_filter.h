@@ -23,7 +23,11 @@ struct box_filter_rows
     const image_record* src = nullptr;
     std::uint32_t half_h = 0, half_w = 0;
     std::vector<std::uint32_t> column_sums; // over the window's rows, per byte of a row
-    std::vector<std::uint8_t> rounded_mean; // indexed by a window's sum
+    std::vector<std::uint32_t> window_sums; // over the whole window, per byte of the row being made
+    std::vector<std::uint8_t> rounded_mean; // indexed by a window's sum, where no multiplier is exact
+    std::uint32_t rounding = 0;             // half the divisor, added before dividing
+    std::uint32_t multiplier = 0;           // (sum + rounding) x multiplier >> shift is the rounded mean
+    std::uint32_t shift = 0;
 };
 
 // False when the window is refused (see above) or memory runs out.

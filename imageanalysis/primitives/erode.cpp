@@ -16,10 +16,9 @@ constexpr std::uint8_t kObject = 255;
 void horizontal_flags(const std::uint8_t* row, std::uint32_t width, std::uint8_t* flags)
 {
     flags[0] = 0;
-    for (std::uint32_t x = 1; x + 1 < width; ++x) {
-        const bool all = row[x - 1] == kObject && row[x] == kObject && row[x + 1] == kObject;
-        flags[x] = all ? kObject : 0;
-    }
+    // Three bytes are all 255 exactly when their AND is.
+    for (std::uint32_t x = 1; x + 1 < width; ++x)
+        flags[x] = (row[x - 1] & row[x] & row[x + 1]) == kObject ? kObject : 0;
     flags[width - 1] = 0;
 }
 
