@@ -48,7 +48,7 @@ std::int32_t truncate_to_int32(double value)
 
 void image_rgb_to_gray(const image_record* src, image_record* dst, std::int32_t mode)
 {
-    if (mode != kGreyModeLuma || src->height == 0)
+    if (mode != kGreyModeLuma || src->height == 0 || src->channels < 3)
         return;
     const luma_products products = make_luma_products();
     for (std::uint32_t y = 0; y < src->height; ++y) {

@@ -9,7 +9,7 @@ constexpr std::int32_t kGreyModeLuma = 0;
 constexpr std::int32_t kThresholdStartWhite = 1; // mode of image_threshold that clears to 255 first
 
 // dst (1 channel) = 0.299 R + 0.587 G + 0.114 B of the 3-channel src, in single precision, truncated.
-// Nothing when `mode` is not kGreyModeLuma or src has no rows.
+// Nothing when `mode` is not kGreyModeLuma, or src has no rows or fewer than three channels.
 void image_rgb_to_gray(const image_record* src, image_record* dst, std::int32_t mode);
 // Clears a 1-channel dst to 255 (mode kThresholdStartWhite) or 0, then writes `value` wherever src < t.
 // Nothing when src is not 1-channel.
