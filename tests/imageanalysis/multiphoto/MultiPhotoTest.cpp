@@ -103,16 +103,23 @@ TEST(MultiPhoto, FindsPhotosLyingApartWithTheirCornersAndAngles)
 
 TEST(MultiPhoto, ABlankPageIsOneRegionCoveringIt)
 {
-    const owned_image sheet = draw_photo_sheet(640, 800, 3, {});
-    const detection d = detect(*sheet);
-    ASSERT_EQ(d.result->count, 1u);
-    const multiphoto_region& region = d.result->regions[0];
-    EXPECT_EQ(region.x, 0);
-    EXPECT_EQ(region.y, 0);
-    EXPECT_EQ(region.width, 640);
-    EXPECT_EQ(region.height, 800);
-    EXPECT_EQ(region.angle, 0.0);
-    EXPECT_EQ(region.point_count, 4u);
+    // The second is a Letter page at 600 dpi, whose background is too large for a fixed queue.
+    struct
+    {
+        std::uint32_t width, height, channels;
+    } const pages[] = {{640, 800, 3}, {5100, 6600, 1}};
+    for (const auto& page : pages) {
+        const owned_image sheet = draw_photo_sheet(page.width, page.height, page.channels, {});
+        const detection d = detect(*sheet);
+        ASSERT_EQ(d.result->count, 1u) << page.width;
+        const multiphoto_region& region = d.result->regions[0];
+        EXPECT_EQ(region.x, 0);
+        EXPECT_EQ(region.y, 0);
+        EXPECT_EQ(region.width, static_cast<std::int32_t>(page.width));
+        EXPECT_EQ(region.height, static_cast<std::int32_t>(page.height));
+        EXPECT_EQ(region.angle, 0.0);
+        EXPECT_EQ(region.point_count, 4u);
+    }
 }
 
 TEST(MultiPhoto, PhotosCoveringEveryCornerAreFoundByTheThreshold)
