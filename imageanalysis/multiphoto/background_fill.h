@@ -1,6 +1,6 @@
 // Flood fills that grow the page background from seed points over the segmentation's images.
 //
-// Every image has the mask's size and one channel. A fill takes the points queued, lets a neighbour
+// Every image has the mask's size and one channel. A fill takes the seeds queued, lets a neighbour
 // (of the 3 x 3 block around a point, the point itself included) join when its mask value is still
 // 255 and it passes the fill's test, writes `fill` into the mask there and queues it. What a fill
 // reaches does not depend on the order it visits the points in.

@@ -171,7 +171,7 @@ void multiphoto_drop_nested(std::vector<photo_region>& regions)
     regions.resize(kept);
 }
 
-bool multiphoto_extract_regions(image_record& mask, std::vector<photo_region>& regions)
+void multiphoto_extract_regions(image_record& mask, std::vector<photo_region>& regions)
 {
     image_erode(&mask, &mask, kErosionPasses);
     contour_list_owner contours;
@@ -188,7 +188,6 @@ bool multiphoto_extract_regions(image_record& mask, std::vector<photo_region>& r
         regions.push_back(region_of(*contour, rect));
     }
     multiphoto_drop_nested(regions);
-    return true;
 }
 
 bool multiphoto_find_regions(const image_record& page, std::vector<photo_region>& regions)

@@ -21,11 +21,12 @@ struct photo_region
 };
 
 // The regions of the page, in the order they were found: a whole-page region when none is found or
-// the page is under 64 pixels either way. False when memory runs out.
+// the page is under 64 pixels either way. False when memory runs out (a vector that cannot grow
+// throws std::bad_alloc, which the caller catches).
 bool multiphoto_find_regions(const image_record& page, std::vector<photo_region>& regions);
 
 // Regions from the foreground mask (eroded in place first), nested regions removed.
-bool multiphoto_extract_regions(image_record& mask, std::vector<photo_region>& regions);
+void multiphoto_extract_regions(image_record& mask, std::vector<photo_region>& regions);
 // Removes every region that lies within another's rectangle widened by 10 pixels; of two regions
 // that lie in each other the earlier stays.
 void multiphoto_drop_nested(std::vector<photo_region>& regions);
