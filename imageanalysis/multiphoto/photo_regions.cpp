@@ -12,6 +12,7 @@
 #include "primitives/contour_trace.h"
 #include "primitives/erode.h"
 #include "primitives/min_area_rect.h"
+#include "primitives/truncate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +34,6 @@ struct contour_list_owner
     ~contour_list_owner() { contour_list_free(&list); }
 };
 
-std::int32_t truncated(float value)
-{
-    return static_cast<std::int32_t>(value);
-}
-
 // The region of one contour whose rectangle is known.
 photo_region region_of(const contour_entry& contour, const min_area_rect& rect)
 {
@@ -54,13 +50,13 @@ photo_region region_of(const contour_entry& contour, const min_area_rect& rect)
         max_x = std::max(max_x, corners[i]);
         min_y = std::min(min_y, corners[i + 1]);
         max_y = std::max(max_y, corners[i + 1]);
-        region.corners[i] = truncated(corners[i]);
-        region.corners[i + 1] = truncated(corners[i + 1]);
+        region.corners[i] = truncate_to_int32(corners[i]);
+        region.corners[i + 1] = truncate_to_int32(corners[i + 1]);
     }
-    region.x = truncated(min_x);
-    region.y = truncated(min_y);
-    region.width = truncated(max_x) - region.x;
-    region.height = truncated(max_y) - region.y;
+    region.x = truncate_to_int32(min_x);
+    region.y = truncate_to_int32(min_y);
+    region.width = truncate_to_int32(max_x) - region.x;
+    region.height = truncate_to_int32(max_y) - region.y;
     region.start_x = contour.first->x;
     region.start_y = contour.first->y;
     region.angle = static_cast<double>(rect.angle) * kDegreesPerRadian;
@@ -132,8 +128,8 @@ void multiphoto_rotate_points(const std::int32_t* points, double angle_deg, std:
         const double r = std::sqrt(x * x + y * y);
         const double direction = std::atan2(y, x) * 180.0 / std::numbers::pi;
         const double turned = (direction - angle_deg) * std::numbers::pi / 180.0;
-        out[2 * i] = static_cast<std::int32_t>(std::cos(turned) * r);
-        out[2 * i + 1] = static_cast<std::int32_t>(std::sin(turned) * r);
+        out[2 * i] = truncate_to_int32(std::cos(turned) * r);
+        out[2 * i + 1] = truncate_to_int32(std::sin(turned) * r);
     }
 }
 

@@ -1,9 +1,10 @@
 // Grey conversion, thresholding and mask combination, one row at a time.
 #include "primitives/pixel_maps.h"
 
+#include "primitives/truncate.h"
+
 #include <array>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -32,16 +33,6 @@ luma_products make_luma_products()
 bool same_grey_geometry(const image_record& a, const image_record& b)
 {
     return a.channels == 1 && b.channels == 1 && a.width == b.width && a.height == b.height;
-}
-
-// The value truncated toward zero, saturated to the 32-bit range; NaN gives 0.
-std::int32_t truncate_to_int32(double value)
-{
-    if (!(value > -2147483648.0))
-        return value < 0.0 ? std::numeric_limits<std::int32_t>::min() : 0;
-    if (value >= 2147483647.0)
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
 }
 
 } // namespace
