@@ -59,6 +59,8 @@ tone_fields autotone_fields(const autotone_params& params)
 void autotone_histogram(tone_histogram& bins, const image_descriptor& image)
 {
     bins.fill(0);
+    if (image.width == 0 || image.height == 0) // an empty image may have no pixels at all
+        return;
     // 32-bit partial counts are folded into the 64-bit bins before any of them could wrap.
     std::uint32_t partial[kPartialHistograms][kToneLevels];
     std::memset(partial, 0, sizeof partial);

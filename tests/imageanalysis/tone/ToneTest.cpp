@@ -182,10 +182,13 @@ TEST(AutoTone, BadInputGivesZeroAndWritesNothing)
 TEST(AutoTone, AnEmptyImageIsTakenAsAnEmptyHistogram)
 {
     const autotone_params params = params_with(1.0, 99.0);
-    const image_descriptor empty{0, 0, 1, 0, 0, nullptr};
-    autotone_result result{};
-    ASSERT_EQ(AutoToneAnalysisBitmap(&params, &empty, 0, 0, &result), 1);
-    EXPECT_EQ(result.curve[100], 100);
+    for (const image_descriptor& empty :
+         {image_descriptor{0, 0, 1, 0, 0, nullptr}, image_descriptor{0, 9, 3, 7, 0, nullptr},
+          image_descriptor{9, 0, 2, 18, 0, nullptr}}) {
+        autotone_result result{};
+        ASSERT_EQ(AutoToneAnalysisBitmap(&params, &empty, 0, 0, &result), 1);
+        EXPECT_EQ(result.curve[100], 100);
+    }
 }
 
 #if defined(_WIN32)
