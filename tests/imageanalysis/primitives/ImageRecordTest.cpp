@@ -12,7 +12,7 @@ using namespace analysis_tests;
 
 owned_image make(std::uint32_t width, std::uint32_t height, std::uint32_t channels = 1)
 {
-    return make_image(width, height, channels);
+    return owned_image(image_create(height, width, 0, channels));
 }
 
 TEST(ImageRecord, RowsArePaddedToFourBytes)

@@ -1,4 +1,4 @@
-// An image_record that frees itself, and small ways to fill one from text, for the analysis tests.
+// Image records for the analysis tests: made cleared, or drawn from rows of text.
 #pragma once
 
 #include "primitives/image_record.h"
@@ -10,11 +10,7 @@
 
 namespace analysis_tests {
 
-struct image_deleter
-{
-    void operator()(image_record* image) const { image_free(&image); }
-};
-using owned_image = std::unique_ptr<image_record, image_deleter>;
+using owned_image = image_ptr;
 
 // A new image cleared to `value`.
 inline owned_image make_image(std::uint32_t width, std::uint32_t height, std::uint32_t channels = 1,
