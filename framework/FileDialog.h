@@ -4,7 +4,7 @@
 // when the thread has not done so; the dialog's COM objects do not outlive DoModal.
 #pragma once
 
-#include "framework/ComPtr.h"
+#include "framework/ScopedHandle.h"
 
 #include <windows.h>
 

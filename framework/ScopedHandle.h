@@ -1,55 +1,13 @@
-// A move-only owner of one handle. The traits name the handle type, its empty value and how it is freed;
-// the GDI, hook and thread owners of the window layer are all this one template.
+// The window layer's scope owners: the one owner template of the foundation, with the traits of the
+// handles that only windows use. GDI objects and device contexts are in Gdi.h.
 #pragma once
 
-#include <windows.h>
+#include "foundation/winapi/ComPtr.h"
+#include "foundation/winapi/ScopedHandle.h"
 
-#include <utility>
-
-template <typename Traits>
-class CScopedHandle
-{
-public:
-    using Handle = typename Traits::Handle;
-
-    CScopedHandle() noexcept = default;
-    explicit CScopedHandle(Handle handle) noexcept : m_handle(handle) {}
-    ~CScopedHandle() { Reset(); }
-
-    CScopedHandle(CScopedHandle&& other) noexcept : m_handle(other.Detach()) {}
-    CScopedHandle& operator=(CScopedHandle&& other) noexcept
-    {
-        if (this != &other)
-            Reset(other.Detach());
-        return *this;
-    }
-    CScopedHandle(const CScopedHandle&) = delete;
-    CScopedHandle& operator=(const CScopedHandle&) = delete;
-
-    Handle Get() const noexcept { return m_handle; }
-    explicit operator bool() const noexcept { return m_handle != Traits::Empty(); }
-
-    // Gives the handle up without freeing it.
-    Handle Detach() noexcept { return std::exchange(m_handle, Traits::Empty()); }
-
-    void Reset(Handle handle = Traits::Empty()) noexcept
-    {
-        const Handle old = std::exchange(m_handle, handle);
-        if (old != Traits::Empty())
-            Traits::Free(old);
-    }
-
-private:
-    Handle m_handle = Traits::Empty();
-};
-
-struct KernelHandleTraits
-{
-    using Handle = HANDLE;
-    static Handle Empty() noexcept { return nullptr; }
-    static void Free(Handle handle) noexcept { CloseHandle(handle); }
-};
-using CKernelHandle = CScopedHandle<KernelHandleTraits>;
+using TarnWinApi::CComPtr;
+using TarnWinApi::CKernelHandle;
+using TarnWinApi::CScopedHandle;
 
 struct HookTraits
 {
