@@ -1,6 +1,6 @@
 #include <OrvanScanUI/ImageAnalysis.h>
 
-#include "support/PhotoSheet.h"
+#include "photo_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,10 @@
 
 namespace {
 
-using namespace analysis_tests;
+using namespace analysis_test;
 
 constexpr double kCornerTolerance = 6.0;
 constexpr double kAngleTolerance = 0.5;
-
-image_descriptor describe(const image_record& image)
-{
-    return {image.width, image.height, image.channels, image.bytes_per_row, 0, image.pixels};
-}
 
 struct detection
 {
@@ -29,10 +24,10 @@ struct detection
     int returned = -1;
 };
 
-detection detect(const image_record& image)
+detection detect(const test_image& image)
 {
     detection d;
-    const image_descriptor page = describe(image);
+    const image_descriptor page = image.descriptor();
     d.returned = MultiPhotoDetect(&page, d.result.get());
     return d;
 }
@@ -80,8 +75,8 @@ TEST(MultiPhoto, FindsPhotosLyingApartWithTheirCornersAndAngles)
         {"one photo near 45 degrees", 900, 900, 1, {{450, 450, 380, 260, -44.6}}},
     };
     for (const sheet_case& c : cases) {
-        const owned_image sheet = draw_photo_sheet(c.width, c.height, c.channels, c.photos);
-        const detection d = detect(*sheet);
+        const test_image sheet = draw_photo_sheet(c.width, c.height, c.channels, c.photos);
+        const detection d = detect(sheet);
         EXPECT_EQ(d.returned, 0);
         ASSERT_EQ(d.result->count, c.photos.size()) << c.name;
         for (const drawn_photo& photo : c.photos) {
@@ -109,8 +104,8 @@ TEST(MultiPhoto, ABlankPageIsOneRegionCoveringIt)
         std::uint32_t width, height, channels;
     } const pages[] = {{640, 800, 3}, {5100, 6600, 1}};
     for (const auto& page : pages) {
-        const owned_image sheet = draw_photo_sheet(page.width, page.height, page.channels, {});
-        const detection d = detect(*sheet);
+        const test_image sheet = draw_photo_sheet(page.width, page.height, page.channels, {});
+        const detection d = detect(sheet);
         ASSERT_EQ(d.result->count, 1u) << page.width;
         const multiphoto_region& region = d.result->regions[0];
         EXPECT_EQ(region.x, 0);
@@ -126,8 +121,8 @@ TEST(MultiPhoto, PhotosCoveringEveryCornerAreFoundByTheThreshold)
 {
     const std::vector<drawn_photo> photos = {
         {200, 250, 520, 600, 0}, {1000, 250, 520, 600, 0}, {200, 1250, 520, 600, 0}, {1000, 1250, 520, 600, 0}};
-    const owned_image sheet = draw_photo_sheet(1200, 1500, 3, photos);
-    EXPECT_EQ(detect(*sheet).result->count, 4u);
+    const test_image sheet = draw_photo_sheet(1200, 1500, 3, photos);
+    EXPECT_EQ(detect(sheet).result->count, 4u);
 }
 
 TEST(MultiPhoto, ReportsAtMostFortyOneRegions)
@@ -136,8 +131,8 @@ TEST(MultiPhoto, ReportsAtMostFortyOneRegions)
     for (int row = 0; row < 7; ++row)
         for (int column = 0; column < 7; ++column)
             photos.push_back({150.0 + 285 * column, 150.0 + 285 * row, 150, 170, 0});
-    const owned_image sheet = draw_photo_sheet(2000, 2000, 1, photos);
-    EXPECT_EQ(detect(*sheet).result->count, 41u);
+    const test_image sheet = draw_photo_sheet(2000, 2000, 1, photos);
+    EXPECT_EQ(detect(sheet).result->count, 41u);
 }
 
 TEST(MultiPhoto, APageWithoutPhotosIsKeptOnlyWhenItsShapeIsAPhotos)
@@ -147,8 +142,8 @@ TEST(MultiPhoto, APageWithoutPhotosIsKeptOnlyWhenItsShapeIsAPhotos)
         std::uint32_t width, height, count;
     } const cases[] = {{1000, 100, 0}, {100, 1000, 0}, {50, 40, 1}, {7, 7, 1}};
     for (const auto& c : cases) {
-        const owned_image sheet = draw_photo_sheet(c.width, c.height, 1, {});
-        const detection d = detect(*sheet);
+        const test_image sheet = draw_photo_sheet(c.width, c.height, 1, {});
+        const detection d = detect(sheet);
         ASSERT_EQ(d.result->count, c.count) << c.width << " x " << c.height;
         if (c.count == 1) {
             EXPECT_EQ(d.result->regions[0].width, static_cast<std::int32_t>(c.width));
@@ -189,14 +184,14 @@ TEST(MultiPhoto, BadInputGivesNoRegion)
 
 TEST(MultiPhoto, CallsAtOnceFindTheSameAsOneAlone)
 {
-    const owned_image sheet = draw_photo_sheet(700, 900, 3, {{200, 250, 260, 200, 8.0}, {480, 650, 300, 220, -15.0}});
-    const detection alone = detect(*sheet);
+    const test_image sheet = draw_photo_sheet(700, 900, 3, {{200, 250, 260, 200, 8.0}, {480, 650, 300, 220, -15.0}});
+    const detection alone = detect(sheet);
     ASSERT_EQ(alone.result->count, 2u);
     std::vector<detection> together(4);
     {
         std::vector<std::jthread> threads;
         for (detection& d : together)
-            threads.emplace_back([&d, &sheet] { d = detect(*sheet); });
+            threads.emplace_back([&d, &sheet] { d = detect(sheet); });
     }
     for (const detection& d : together) {
         ASSERT_EQ(d.result->count, alone.result->count);

@@ -3,7 +3,8 @@
 #include "multiphoto/histogram_threshold.h"
 #include "multiphoto/photo_regions.h"
 #include "multiphoto/ring_queue.h"
-#include "support/PhotoSheet.h"
+#include "owned_image.h"
+#include "photo_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-using namespace analysis_tests;
+using namespace analysis_test;
 
 TEST(RingQueue, GrowsPastItsFirstCapacityAndKeepsItsOrder)
 {
@@ -114,27 +115,28 @@ TEST(HistogramThreshold, SplitsTwoModesAndFindsNoSplitOfOne)
 
 TEST(Segmentation, ADarkScannerBorderIsPaintedOverBeforeTheCornersAreTested)
 {
-    owned_image page = draw_photo_sheet(400, 500, 1, {});
+    test_image page = draw_photo_sheet(400, 500, 1, {});
     for (std::uint32_t y = 0; y < 500; ++y)
         for (std::uint32_t x = 0; x < 400; ++x)
             if (x < 9 || y < 9 || x >= 391 || y >= 491)
-                pixel_at(*page, x, y) = 20;
+                page.row(y)[x] = 20;
     owned_image mask = make_image(400, 500);
-    ASSERT_TRUE(multiphoto_segment_background(*page, *mask));
+    ASSERT_TRUE(multiphoto_segment_background(record_view(page), *mask));
     EXPECT_GT(image_count_value(mask.get(), 0), 400u * 500u * 95 / 100);
 }
 
 TEST(Segmentation, ALightButColouredCornerIsNoBackground)
 {
-    owned_image page = draw_photo_sheet(200, 200, 3, {});
-    owned_image means = make_image(200, 200, 1, 230);
+    test_image page = draw_photo_sheet(200, 200, 3, {});
+    const owned_image means = make_image(200, 200, 1, 230);
+    const image_record colour = record_view(page);
     const image_corner corner = image_corner::top_left;
-    EXPECT_TRUE(multiphoto_corner_is_background(corner, page.get(), *means));
+    EXPECT_TRUE(multiphoto_corner_is_background(corner, &colour, *means));
     for (std::uint32_t y = 0; y < 40; ++y)
         for (std::uint32_t x = 0; x < 40; ++x)
-            pixel_at(*page, x, y, 1) = pixel_at(*page, x, y, 2) = 190; // light pink
-    EXPECT_FALSE(multiphoto_corner_is_background(corner, page.get(), *means));
-    EXPECT_TRUE(multiphoto_corner_is_background(image_corner::bottom_right, page.get(), *means));
+            page.row(y)[x * 3 + 1] = page.row(y)[x * 3 + 2] = 190; // light pink
+    EXPECT_FALSE(multiphoto_corner_is_background(corner, &colour, *means));
+    EXPECT_TRUE(multiphoto_corner_is_background(image_corner::bottom_right, &colour, *means));
 }
 
 photo_region square_region(std::int32_t x, std::int32_t y, std::int32_t side)

@@ -1,6 +1,6 @@
+#include "owned_image.h"
 #include "primitives/contour_measures.h"
 #include "primitives/contour_trace.h"
-#include "support/OwnedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace analysis_tests;
+using namespace analysis_test;
 
 struct traced_contours
 {

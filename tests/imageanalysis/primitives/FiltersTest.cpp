@@ -1,6 +1,6 @@
+#include "owned_image.h"
 #include "primitives/box_filter.h"
 #include "primitives/erode.h"
-#include "support/OwnedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace analysis_tests;
+using namespace analysis_test;
 
 owned_image random_image(std::uint32_t width, std::uint32_t height, std::uint32_t channels, unsigned seed)
 {

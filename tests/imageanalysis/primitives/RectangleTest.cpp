@@ -1,8 +1,8 @@
+#include "owned_image.h"
 #include "primitives/contour_measures.h"
 #include "primitives/contour_trace.h"
 #include "primitives/convex_hull.h"
 #include "primitives/min_area_rect.h"
-#include "support/OwnedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace analysis_tests;
+using namespace analysis_test;
 
 // The rectangle around the one contour of the image's object.
 min_area_rect rectangle_of(image_record& image, bool simplified = true)

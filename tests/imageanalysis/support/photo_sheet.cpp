@@ -1,10 +1,12 @@
-#include "support/PhotoSheet.h"
+#include "photo_sheet.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
 #include <random>
 
-namespace analysis_tests {
+namespace analysis_test {
 
 namespace {
 
@@ -41,16 +43,16 @@ std::array<corner_point, 4> corners_of(const drawn_photo& photo)
     return corners;
 }
 
-owned_image draw_photo_sheet(std::uint32_t width, std::uint32_t height, std::uint32_t channels,
-                             const std::vector<drawn_photo>& photos, unsigned seed)
+test_image draw_photo_sheet(std::uint32_t width, std::uint32_t height, std::uint32_t channels,
+                            const std::vector<drawn_photo>& photos, unsigned seed)
 {
-    owned_image sheet = make_image(width, height, channels);
+    test_image sheet = test_image::filled(width, height, channels, 0);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> noise(-kSheetNoise, kSheetNoise);
     for (std::uint32_t y = 0; y < height; ++y)
         for (std::uint32_t x = 0; x < width; ++x)
             for (std::uint32_t c = 0; c < channels; ++c)
-                pixel_at(*sheet, x, y, c) = clamp_level(kSheetLevel + noise(random));
+                sheet.row(y)[std::size_t{x} * channels + c] = clamp_level(kSheetLevel + noise(random));
 
     for (std::size_t index = 0; index < photos.size(); ++index) {
         const photo_frame f = frame_of(photos[index]);
@@ -71,7 +73,7 @@ owned_image draw_photo_sheet(std::uint32_t width, std::uint32_t height, std::uin
                                      25 * std::sin((along + across) / 9.0);
                 for (std::uint32_t c = 0; c < channels; ++c) {
                     const double tint = channels == 3 ? 25 * std::sin(hue + 2.1 * c) : 0.0;
-                    pixel_at(*sheet, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), c) =
+                    sheet.row(static_cast<std::uint32_t>(y))[static_cast<std::size_t>(x) * channels + c] =
                         clamp_level(scene + tint + noise(random));
                 }
             }
@@ -79,4 +81,4 @@ owned_image draw_photo_sheet(std::uint32_t width, std::uint32_t height, std::uin
     return sheet;
 }
 
-} // namespace analysis_tests
+} // namespace analysis_test

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "primitives/image_record.h"
+#include "test_image.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace analysis_tests {
+namespace analysis_test {
 
 using owned_image = image_ptr;
 
@@ -40,4 +41,19 @@ inline std::uint8_t& pixel_at(const image_record& image, std::uint32_t x, std::u
     return image_row(image, y)[std::size_t{x} * image.channels + channel];
 }
 
-} // namespace analysis_tests
+// A record over a test image's pixels, for engine functions that only read their image; it owns
+// nothing and must not outlive the image.
+inline image_record record_view(const test_image& image)
+{
+    image_record view{};
+    view.width = image.width;
+    view.height = image.height;
+    view.channels = image.channels;
+    view.pixels = const_cast<std::uint8_t*>(image.pixels.data());
+    view.resolution = kImageResolution;
+    view.bytes_per_row = image.bytes_per_line;
+    view.rows = image.height;
+    return view;
+}
+
+} // namespace analysis_test

@@ -2,13 +2,13 @@
 // tests. Photos have a textured, darker content, so that they stand out as real prints do.
 #pragma once
 
-#include "support/OwnedImage.h"
+#include "test_image.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace analysis_tests {
+namespace analysis_test {
 
 struct drawn_photo
 {
@@ -26,7 +26,7 @@ struct corner_point
 std::array<corner_point, 4> corners_of(const drawn_photo& photo);
 
 // A sheet of the given size (1 or 3 channels) with the photos drawn on it, in order.
-owned_image draw_photo_sheet(std::uint32_t width, std::uint32_t height, std::uint32_t channels,
-                             const std::vector<drawn_photo>& photos, unsigned seed = 1);
+test_image draw_photo_sheet(std::uint32_t width, std::uint32_t height, std::uint32_t channels,
+                            const std::vector<drawn_photo>& photos, unsigned seed = 1);
 
-} // namespace analysis_tests
+} // namespace analysis_test
