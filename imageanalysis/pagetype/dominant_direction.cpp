@@ -1,0 +1,199 @@
+// The page's dominant direction: the directions between the centres of every pair of non-picture
+// regions, folded into -45..+45 degrees and counted in quarter-degree bins. A clear peak gives the
+// angle; its confidence is the peak's height over the next-highest bin away from it, measured in
+// standard deviations of the histogram and read through the standard normal distribution.
+// Regions on one row or one column all land at 0 degrees; a significant peak elsewhere wins over
+// that bin. Tilts below 0.6 degrees are reported as level. The cost is one step a pair of regions.
+#include "pagetype/page_type_analyzer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace pagetype {
+namespace {
+
+constexpr int k_bins = 361;
+constexpr int k_level_bin = 180;
+constexpr int k_bins_per_degree = 4;
+constexpr double k_quarter_degrees_per_radian = 229.1831180523142;
+constexpr double k_radians_per_quarter_degree = 0.004363323129986111;
+constexpr double k_smallest_tilt = 0.010472975511966666; // radians
+constexpr int k_widest_tied_peaks = 5;                   // bins
+constexpr int k_peak_shoulder = 2;                       // bins beside the peak left out of the rival search
+constexpr double k_significant_tilt = 0.975;
+constexpr double k_aligned = 1e-6;
+constexpr int k_bad_arguments = -1;
+
+// Phi(z) - 0.5 for z = 0.0, 0.1, .. 3.1, to four decimals as printed in the usual tables.
+constexpr int k_normal_steps = 32;
+const std::array<double, k_normal_steps>& normal_table()
+{
+    static const std::array<double, k_normal_steps> table = [] {
+        std::array<double, k_normal_steps> values{};
+        for (int i = 0; i < k_normal_steps; ++i) {
+            const double tail = 0.5 * std::erf(i / 10.0 / std::sqrt(2.0));
+            values[static_cast<size_t>(i)] = static_cast<double>(round_half_away(tail * 10000.0)) / 10000.0;
+        }
+        return values;
+    }();
+    return table;
+}
+
+struct bin_statistics
+{
+    double mean = 0;
+    double deviation = 0;
+    uint32_t largest = 0;
+};
+
+template <typename Skip>
+bin_statistics statistics_of_bins(const uint32_t* histogram, int count, Skip skip)
+{
+    bin_statistics result;
+    double sum = 0;
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        if (skip(i))
+            continue;
+        sum += histogram[i];
+        result.largest = std::max(result.largest, histogram[i]);
+        ++used;
+    }
+    if (used == 0)
+        return result;
+    result.mean = sum / used;
+    double squares = 0;
+    for (int i = 0; i < count; ++i) {
+        if (skip(i))
+            continue;
+        const double d = histogram[i] - result.mean;
+        squares += d * d;
+    }
+    result.deviation = std::sqrt(squares / used);
+    return result;
+}
+
+int largest_bin(const uint32_t* histogram, int count)
+{
+    return static_cast<int>(std::max_element(histogram, histogram + count) - histogram);
+}
+
+int direction_bin(double dx, double dy)
+{
+    if (std::abs(dx) < k_aligned || std::abs(dy) < k_aligned)
+        return k_level_bin;
+    const bool same_sign = (dx > 0) == (dy > 0);
+    if (std::abs(dx) >= std::abs(dy)) {
+        const long long a = round_half_away(std::atan(std::abs(dy) / std::abs(dx)) * k_quarter_degrees_per_radian);
+        return static_cast<int>(same_sign ? k_level_bin + a : k_level_bin - a);
+    }
+    const long long a = round_half_away(std::atan(std::abs(dx) / std::abs(dy)) * k_quarter_degrees_per_radian);
+    return static_cast<int>(same_sign ? k_level_bin - a : k_level_bin + a);
+}
+
+} // namespace
+
+double normal_tail_value(double z)
+{
+    const std::array<double, k_normal_steps>& table = normal_table();
+    const double x = 10.0 * z;
+    if (x <= 0)
+        return 0.0;
+    const int last = k_normal_steps - 1;
+    if (x > last)
+        return 0.5 - (0.5 - table[last]) * std::pow(0.75, static_cast<double>(round_half_away(x - last)));
+    int k = 1;
+    while (k < x)
+        ++k;
+    const double below = table[static_cast<size_t>(k - 1)];
+    return below + (x - (k - 1)) * (table[static_cast<size_t>(k)] - below);
+}
+
+int peak_confidence(const uint32_t* histogram, int count, int peak, double& confidence)
+{
+    confidence = 0.0;
+    if (!histogram || count < 1 || peak < 0 || peak >= count)
+        return k_bad_arguments;
+    const bin_statistics all = statistics_of_bins(histogram, count, [](int) { return false; });
+    const bin_statistics rivals = statistics_of_bins(
+        histogram, count, [peak](int i) { return i >= peak - k_peak_shoulder && i <= peak + k_peak_shoulder; });
+    const double z =
+        all.deviation < 1e-6 ? 0.0 : (static_cast<double>(histogram[peak]) - rivals.largest) / all.deviation;
+    confidence = 2.0 * normal_tail_value(z);
+    return k_status_success;
+}
+
+void suppress_zero_bin(uint32_t* histogram, int count, int step)
+{
+    if (count != k_bins || step != k_bins_per_degree)
+        return;
+    const int largest = largest_bin(histogram, count);
+    int centre = 1;
+    uint64_t best_sum = 0;
+    for (int i = 1; i + 1 < count; ++i) {
+        const uint64_t sum = uint64_t{histogram[i - 1]} + histogram[i] + histogram[i + 1];
+        if (i == 1 || sum > best_sum) {
+            best_sum = sum;
+            centre = i;
+        }
+    }
+    if (largest != k_level_bin || centre == k_level_bin)
+        return;
+    const bin_statistics others = statistics_of_bins(
+        histogram, count, [centre](int i) { return (i >= centre - 1 && i <= centre + 1) || i == k_level_bin; });
+    const double z =
+        others.deviation < 1e-6 ? 0.0 : (static_cast<double>(histogram[centre]) - others.largest) / others.deviation;
+    if (2.0 * normal_tail_value(z) < k_significant_tilt)
+        return;
+    histogram[k_level_bin] = static_cast<uint32_t>(round_half_away(others.mean));
+}
+
+int find_dominant_direction(const std::vector<page_region>& regions, double& angle, double& confidence)
+{
+    angle = 0.0;
+    confidence = 0.0;
+    if (regions.size() < 2)
+        return k_status_success;
+    std::vector<double> centre_x, centre_y;
+    for (const page_region& region : regions) {
+        if (region.is_picture)
+            continue;
+        double x, y;
+        spans_centroid(region.spans, x, y);
+        centre_x.push_back(x);
+        centre_y.push_back(y);
+    }
+    uint32_t histogram[k_bins] = {};
+    const size_t n = centre_x.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            const int bin = direction_bin(centre_x[j] - centre_x[i], centre_y[j] - centre_y[i]);
+            if (bin >= 0 && bin < k_bins)
+                ++histogram[bin];
+        }
+    }
+    suppress_zero_bin(histogram, k_bins, k_bins_per_degree);
+
+    const int peak = largest_bin(histogram, k_bins);
+    if (histogram[peak] < 1)
+        return k_status_success;
+    int highest_tied = peak;
+    for (int i = peak + 1; i < k_bins; ++i) {
+        if (histogram[i] == histogram[peak])
+            highest_tied = i;
+    }
+    if (highest_tied == peak) {
+        angle = (peak - k_level_bin) * k_radians_per_quarter_degree;
+    } else if (highest_tied - peak < k_widest_tied_peaks) {
+        angle = ((peak + highest_tied) * 0.5 - k_level_bin) * k_radians_per_quarter_degree;
+    }
+    const int status = peak_confidence(histogram, k_bins, peak, confidence);
+    if (status != k_status_success)
+        return status;
+    if (std::abs(angle) < k_smallest_tilt)
+        angle = 0.0;
+    return k_status_success;
+}
+
+} // namespace pagetype

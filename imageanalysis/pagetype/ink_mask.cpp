@@ -1,0 +1,290 @@
+// The ink mask and the passes along its lines: the removal of dark border remnants, run-length
+// smearing that joins characters and picture pieces into blobs, the removal of thin smear bridges,
+// peeling and the removal of short runs. A pass "along the columns" walks the mask row by row with
+// one state a column, so that every pass reads the mask in memory order.
+#include "pagetype/page_type_analyzer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace pagetype {
+namespace {
+
+// Border clean-up, in pixels of the nominal resolution.
+constexpr double k_border_reach_inches = 0.2;
+constexpr double k_border_reach_share = 0.05;
+constexpr double k_border_short_run_inches = 0.066667;
+constexpr int k_border_long_strip_lines = 5; // a strip longer than this many reaches is page edge
+
+// Line runs are found with the same walk in both directions; `visit` gets [start, end) of each
+// maximal run of pixels for which `member` holds.
+template <typename Member, typename Visit>
+void for_each_run(const uint8_t* line, int length, Member member, Visit visit)
+{
+    int x = 0;
+    while (x < length) {
+        while (x < length && !member(line[x]))
+            ++x;
+        const int start = x;
+        while (x < length && member(line[x]))
+            ++x;
+        if (start < x)
+            visit(start, x);
+    }
+}
+
+// Column state for runs along the columns, walked row by row.
+struct column_runs
+{
+    std::vector<int> start; // row where the column's current run began, -1 for none
+    explicit column_runs(int width) : start(static_cast<size_t>(width), -1) {}
+};
+
+void fill_column(label_mask& mask, int x, int from_row, int to_row, uint8_t label)
+{
+    for (int y = from_row; y < to_row; ++y)
+        mask.row(y)[x] = label;
+}
+
+// Marks the lines of one edge whose edge run is to be erased. `runs` holds every line's edge run.
+std::vector<bool> border_lines_to_erase(const std::vector<int>& runs, int reach, int short_run)
+{
+    enum code : uint8_t
+    {
+        k_short,
+        k_partial,
+        k_full
+    };
+    const int lines = static_cast<int>(runs.size());
+    std::vector<uint8_t> codes(runs.size());
+    for (int i = 0; i < lines; ++i) {
+        const int run = runs[static_cast<size_t>(i)];
+        codes[static_cast<size_t>(i)] = run < short_run ? k_short : run < reach ? k_partial : k_full;
+    }
+    std::vector<bool> erase(runs.size(), false);
+    int i = 0;
+    while (i < lines) {
+        if (codes[static_cast<size_t>(i)] == k_short) {
+            erase[static_cast<size_t>(i++)] = true;
+            continue;
+        }
+        const int group_start = i;
+        while (i < lines && codes[static_cast<size_t>(i)] != k_short)
+            ++i;
+        const int group_end = i; // one past
+        // A group away from both ends of the edge is content that touches the border: kept whole.
+        if (group_start != 0 && group_end != lines)
+            continue;
+        int j = group_start;
+        while (j < group_end) {
+            if (codes[static_cast<size_t>(j)] == k_full) {
+                ++j;
+                continue;
+            }
+            const int run_start = j;
+            while (j < group_end && codes[static_cast<size_t>(j)] == k_partial)
+                ++j;
+            const int length = j - run_start;
+            const bool at_group_end = run_start == group_start || j == group_end;
+            const bool kept = at_group_end && length >= reach && length <= k_border_long_strip_lines * reach;
+            if (!kept) {
+                for (int k = run_start; k < j; ++k)
+                    erase[static_cast<size_t>(k)] = true;
+            }
+        }
+    }
+    return erase;
+}
+
+// One edge: `pixel(line, depth)` is the pixel `depth` steps in from the edge on `line`.
+void clean_edge(int lines, int reach, int short_run, const std::function<uint8_t&(int, int)>& pixel)
+{
+    std::vector<int> runs(static_cast<size_t>(lines));
+    for (int line = 0; line < lines; ++line) {
+        int run = 0;
+        while (run < reach && pixel(line, run) == k_ink)
+            ++run;
+        runs[static_cast<size_t>(line)] = run;
+    }
+    const std::vector<bool> erase = border_lines_to_erase(runs, reach, short_run);
+    for (int line = 0; line < lines; ++line) {
+        const int run = runs[static_cast<size_t>(line)];
+        if (!erase[static_cast<size_t>(line)] || run < 1 || run >= reach)
+            continue;
+        for (int depth = 0; depth < run; ++depth)
+            pixel(line, depth) = k_background;
+    }
+}
+
+} // namespace
+
+void binarize(page_analyzer& analyzer)
+{
+    analyzer.ink_mask = label_mask(analyzer.width, analyzer.height);
+    const uint8_t level = analyzer.background_level;
+    uint8_t* ink = analyzer.ink_mask.labels.data();
+    const uint8_t* grey = analyzer.grey.data();
+    const size_t count = analyzer.grey.size();
+    for (size_t i = 0; i < count; ++i)
+        ink[i] = grey[i] < level ? k_ink : k_background;
+    analyzer.working_mask = analyzer.ink_mask;
+}
+
+void clean_borders(label_mask& mask)
+{
+    const int w = mask.width, h = mask.height;
+    int reach = static_cast<int>(round_half_away(k_nominal_resolution * k_border_reach_inches));
+    reach = std::min(reach, static_cast<int>(round_half_away(k_border_reach_share * w)));
+    reach = std::min(reach, static_cast<int>(round_half_away(k_border_reach_share * h)));
+    const int short_run = static_cast<int>(round_half_away(k_nominal_resolution * k_border_short_run_inches));
+    if (reach < 1)
+        return;
+    clean_edge(h, reach, short_run, [&](int y, int d) -> uint8_t& { return mask.row(y)[d]; });
+    clean_edge(h, reach, short_run, [&](int y, int d) -> uint8_t& { return mask.row(y)[w - 1 - d]; });
+    clean_edge(w, reach, short_run, [&](int x, int d) -> uint8_t& { return mask.row(d)[x]; });
+    clean_edge(w, reach, short_run, [&](int x, int d) -> uint8_t& { return mask.row(h - 1 - d)[x]; });
+}
+
+void smear_runs(label_mask& mask, int horizontal_length, int vertical_length, uint8_t fill_label)
+{
+    const int w = mask.width, h = mask.height;
+    if (horizontal_length > 0) {
+        for (int y = 0; y < h; ++y) {
+            uint8_t* row = mask.row(y);
+            int last_ink = -1;
+            for (int x = 0; x < w; ++x) {
+                if (row[x] != k_ink)
+                    continue;
+                const int gap = x - last_ink - 1;
+                if (last_ink >= 0 && gap >= 1 && gap <= horizontal_length) {
+                    std::memset(row + last_ink + 1, fill_label, static_cast<size_t>(gap));
+                }
+                last_ink = x;
+            }
+            const int gap = w - last_ink - 1;
+            if (last_ink >= 0 && gap >= 1 && gap <= horizontal_length) {
+                std::memset(row + last_ink + 1, fill_label, static_cast<size_t>(gap));
+            }
+        }
+    }
+    if (vertical_length > 0) {
+        std::vector<int> last_ink(static_cast<size_t>(w), -1);
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = mask.row(y);
+            for (int x = 0; x < w; ++x) {
+                if (row[x] != k_ink)
+                    continue;
+                int& last = last_ink[static_cast<size_t>(x)];
+                const int gap = y - last - 1;
+                if (last >= 0 && gap >= 1 && gap <= vertical_length)
+                    fill_column(mask, x, last + 1, y, fill_label);
+                last = y;
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            const int last = last_ink[static_cast<size_t>(x)];
+            const int gap = h - last - 1;
+            if (last >= 0 && gap >= 1 && gap <= vertical_length)
+                fill_column(mask, x, last + 1, h, fill_label);
+        }
+    }
+}
+
+void remove_smear_bridges(label_mask& mask, int length)
+{
+    const int w = mask.width, h = mask.height;
+    auto is_fill = [](uint8_t label) { return label == k_smear_filled; };
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = mask.row(y);
+        for_each_run(row, w, is_fill, [&](int start, int end) {
+            const bool open_before = start == 0 || row[start - 1] == k_background;
+            const bool open_after = end == w || row[end] == k_background;
+            if (end - start <= length && open_before && open_after) {
+                std::memset(row + start, k_background, static_cast<size_t>(end - start));
+            }
+        });
+    }
+    column_runs runs(w);
+    std::vector<uint8_t> open_above(static_cast<size_t>(w), 0);
+    for (int y = 0; y <= h; ++y) {
+        const uint8_t* row = y < h ? mask.row(y) : nullptr;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t label = row ? row[x] : k_background;
+            int& start = runs.start[static_cast<size_t>(x)];
+            if (row && label == k_smear_filled) {
+                if (start < 0) {
+                    start = y;
+                    open_above[static_cast<size_t>(x)] = y == 0 || mask.row(y - 1)[x] == k_background;
+                }
+                continue;
+            }
+            if (start < 0)
+                continue;
+            if (y - start <= length && open_above[static_cast<size_t>(x)] && label == k_background) {
+                fill_column(mask, x, start, y, k_background);
+            }
+            start = -1;
+        }
+    }
+}
+
+void peel_runs(label_mask& mask, uint8_t label)
+{
+    const int w = mask.width, h = mask.height;
+    auto is_label = [label](uint8_t value) { return value == label; };
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = mask.row(y);
+        for_each_run(row, w, is_label, [&](int start, int end) {
+            row[start] = k_background;
+            row[end - 1] = k_background;
+        });
+    }
+    // Columns: the run ends are judged on the mask as the row pass left it.
+    std::vector<uint8_t> above(static_cast<size_t>(w), k_background);
+    std::vector<uint8_t> current(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = mask.row(y);
+        const uint8_t* below = y + 1 < h ? mask.row(y + 1) : nullptr;
+        std::memcpy(current.data(), row, static_cast<size_t>(w));
+        for (int x = 0; x < w; ++x) {
+            if (current[static_cast<size_t>(x)] != label)
+                continue;
+            const bool first = above[static_cast<size_t>(x)] != label;
+            const bool last = !below || below[x] != label;
+            if (first || last)
+                row[x] = k_background;
+        }
+        above.swap(current);
+    }
+}
+
+void erase_short_runs(label_mask& mask, int length)
+{
+    const int w = mask.width, h = mask.height;
+    auto is_ink = [](uint8_t value) { return value == k_ink; };
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = mask.row(y);
+        for_each_run(row, w, is_ink, [&](int start, int end) {
+            if (end - start <= length)
+                std::memset(row + start, k_background, static_cast<size_t>(end - start));
+        });
+    }
+    column_runs runs(w);
+    for (int y = 0; y <= h; ++y) {
+        const uint8_t* row = y < h ? mask.row(y) : nullptr;
+        for (int x = 0; x < w; ++x) {
+            int& start = runs.start[static_cast<size_t>(x)];
+            if (row && row[x] == k_ink) {
+                if (start < 0)
+                    start = y;
+                continue;
+            }
+            if (start >= 0 && y - start <= length)
+                fill_column(mask, x, start, y, k_background);
+            start = -1;
+        }
+    }
+}
+
+} // namespace pagetype
