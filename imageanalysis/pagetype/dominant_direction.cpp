@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <thread>
 
 namespace pagetype {
 namespace {
@@ -79,20 +81,172 @@ int largest_bin(const uint32_t* histogram, int count)
     return static_cast<int>(std::max_element(histogram, histogram + count) - histogram);
 }
 
-int direction_bin(double dx, double dy)
+// The fold of a pair's direction into a quarter-degree step, a(r) = round(atan(r) x 229.18..) for the
+// ratio r of the shorter to the longer side of the pair's offset (0..1).
+long long quarter_degree_step(double ratio)
 {
-    if (std::abs(dx) < k_aligned || std::abs(dy) < k_aligned)
-        return k_level_bin;
-    const bool same_sign = (dx > 0) == (dy > 0);
-    if (std::abs(dx) >= std::abs(dy)) {
-        const long long a = round_half_away(std::atan(std::abs(dy) / std::abs(dx)) * k_quarter_degrees_per_radian);
-        return static_cast<int>(same_sign ? k_level_bin + a : k_level_bin - a);
+    return round_half_away(std::atan(ratio) * k_quarter_degrees_per_radian);
+}
+
+// The pair loop runs once for every pair of regions, so the step is read from a table of the ratios
+// at which it changes, found once by bisection over the doubles with the formula itself. The table
+// agrees with the formula wherever the formula never steps back as the ratio grows. Away from a
+// change that holds whatever the rounding of atan, since a rounding error far smaller than a step
+// cannot carry the value across a half; next to each change it is checked over a window of doubles
+// wider than any such error. Should a check fail, every step is computed by the formula.
+class quarter_degree_steps
+{
+public:
+    quarter_degree_steps()
+    {
+        m_first_ratio[0] = -1.0; // below every ratio
+        for (int step = 1; step <= k_largest_step; ++step) {
+            m_first_ratio[step] = first_ratio_of(step);
+            m_table_agrees = m_table_agrees && steps_once_at(step, m_first_ratio[step]);
+        }
+        m_first_ratio[k_largest_step + 1] = 2.0;
+        for (int cell = 0; cell <= k_cells; ++cell)
+            m_cell_step[cell] = static_cast<uint8_t>(quarter_degree_step(static_cast<double>(cell) / k_cells));
     }
-    const long long a = round_half_away(std::atan(std::abs(dx) / std::abs(dy)) * k_quarter_degrees_per_radian);
-    return static_cast<int>(same_sign ? k_level_bin - a : k_level_bin + a);
+
+    // The step of a ratio in 0..1. Cells are narrower than any step (a step spans at least
+    // 1 / 229 in ratio), so at most one change lies inside a cell.
+    int step(double ratio) const
+    {
+        if (!m_table_agrees) [[unlikely]]
+            return static_cast<int>(quarter_degree_step(ratio));
+        const int step = m_cell_step[static_cast<int>(ratio * k_cells)];
+        return step + (ratio >= m_first_ratio[step + 1]);
+    }
+
+private:
+    static constexpr int k_largest_step = 180;
+    static constexpr int k_cells = 1024;
+    static constexpr int k_checked_neighbours = 64;
+
+    // Positive doubles are ordered as their bit patterns.
+    static double first_ratio_of(int step)
+    {
+        uint64_t low = 0, high = std::bit_cast<uint64_t>(1.0);
+        while (high - low > 1) {
+            const uint64_t middle = low + (high - low) / 2;
+            if (quarter_degree_step(std::bit_cast<double>(middle)) >= step)
+                high = middle;
+            else
+                low = middle;
+        }
+        return std::bit_cast<double>(high);
+    }
+
+    static bool steps_once_at(int step, double first)
+    {
+        const uint64_t bits = std::bit_cast<uint64_t>(first);
+        for (uint64_t k = 1; k <= k_checked_neighbours; ++k) {
+            if (quarter_degree_step(std::bit_cast<double>(bits - k)) >= step ||
+                quarter_degree_step(std::bit_cast<double>(bits + k - 1)) < step)
+                return false;
+        }
+        return true;
+    }
+
+    double m_first_ratio[k_largest_step + 2];
+    uint8_t m_cell_step[k_cells + 1];
+    bool m_table_agrees = true;
+};
+
+const quarter_degree_steps& steps_table()
+{
+    static const quarter_degree_steps table;
+    return table;
+}
+
+// Counts the direction bins of the pairs (i, j), j > i, for the rows i = first, first + stride, ...
+// A direction is folded into -45..+45 degrees modulo a right angle: a flat offset by its angle to
+// the rows, a steep one by its angle to the columns with the sign turned. Each row is done in
+// blocks: the ratios of a block are computed in one loop that the compiler can widen, their bins
+// in a second one.
+void count_pair_directions(const double* xs, const double* ys, size_t n, size_t first, size_t stride,
+                           uint32_t* histogram)
+{
+    constexpr size_t k_block = 256;
+    constexpr int k_lanes = 4; // interleaved counts, so that pairs in one bin do not wait for each other
+    uint32_t lanes[k_lanes][k_bins] = {};
+    // A pair's ratio, negative when its direction falls (bins below 180). A pair on one row or
+    // column has ratio 0, which is step 0: bin 180.
+    double ratios[k_block];
+    const quarter_degree_steps& steps = steps_table();
+    for (size_t i = first; i < n; i += stride) {
+        const double xi = xs[i], yi = ys[i];
+        for (size_t block = i + 1; block < n; block += k_block) {
+            const size_t count = std::min(k_block, n - block);
+            const double* bx = xs + block;
+            const double* by = ys + block;
+            for (size_t k = 0; k < count; ++k) {
+                const double dx = bx[k] - xi, dy = by[k] - yi;
+                const double ax = std::abs(dx), ay = std::abs(dy);
+                // Written without branches, so that the loop is widened: the floor keeps an aligned
+                // pair's quotient finite, and its ratio is then 0.
+                const double ratio = std::min(ax, ay) / std::max(std::max(ax, ay), k_aligned);
+                const double kept = std::min(ax, ay) >= k_aligned ? ratio : 0.0;
+                const double rising = (ax >= ay ? dx : -dx) * dy; // above 0 when rising
+                ratios[k] = rising > 0 ? kept : -kept;
+            }
+            for (size_t k = 0; k < count; ++k) {
+                const double ratio = ratios[k];
+                const int a = steps.step(std::abs(ratio));
+                ++lanes[k % k_lanes][k_level_bin + (ratio < 0 ? -a : a)];
+            }
+        }
+    }
+    for (int lane = 0; lane < k_lanes; ++lane) {
+        for (int bin = 0; bin < k_bins; ++bin)
+            histogram[bin] += lanes[lane][bin];
+    }
+}
+
+// The pairs are many on a speckled page (a billion for 45,000 specks), so their rows are shared out
+// among a few threads, each counting into its own histogram. A thread that cannot be started has
+// its rows counted here.
+void count_all_pair_directions(const std::vector<double>& xs, const std::vector<double>& ys, uint32_t* histogram)
+{
+    constexpr double k_pairs_per_worker = 5e7;
+    constexpr unsigned k_most_workers = 4;
+    const size_t n = xs.size();
+    const double pairs = 0.5 * static_cast<double>(n) * static_cast<double>(n > 0 ? n - 1 : 0);
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers = static_cast<unsigned>(
+        std::clamp(pairs / k_pairs_per_worker, 1.0, static_cast<double>(std::min(hardware, k_most_workers))));
+    std::vector<std::array<uint32_t, k_bins>> counts(workers, std::array<uint32_t, k_bins>{});
+    std::vector<std::thread> threads;
+    std::vector<unsigned> not_started;
+    for (unsigned worker = 1; worker < workers; ++worker) {
+        try {
+            threads.emplace_back(count_pair_directions, xs.data(), ys.data(), n, size_t{worker}, size_t{workers},
+                                 counts[worker].data());
+        } catch (...) {
+            not_started.push_back(worker);
+        }
+    }
+    count_pair_directions(xs.data(), ys.data(), n, 0, workers, counts[0].data());
+    for (unsigned worker : not_started)
+        count_pair_directions(xs.data(), ys.data(), n, worker, workers, counts[worker].data());
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::array<uint32_t, k_bins>& partial : counts) {
+        for (int bin = 0; bin < k_bins; ++bin)
+            histogram[bin] += partial[static_cast<size_t>(bin)];
+    }
 }
 
 } // namespace
+
+int direction_bin(double dx, double dy)
+{
+    uint32_t histogram[k_bins] = {};
+    const double xs[2] = {0.0, dx}, ys[2] = {0.0, dy};
+    count_pair_directions(xs, ys, 2, 0, 1, histogram);
+    return largest_bin(histogram, k_bins);
+}
 
 double normal_tail_value(double z)
 {
@@ -165,14 +319,7 @@ int find_dominant_direction(const std::vector<page_region>& regions, double& ang
         centre_y.push_back(y);
     }
     uint32_t histogram[k_bins] = {};
-    const size_t n = centre_x.size();
-    for (size_t i = 0; i < n; ++i) {
-        for (size_t j = i + 1; j < n; ++j) {
-            const int bin = direction_bin(centre_x[j] - centre_x[i], centre_y[j] - centre_y[i]);
-            if (bin >= 0 && bin < k_bins)
-                ++histogram[bin];
-        }
-    }
+    count_all_pair_directions(centre_x, centre_y, histogram);
     suppress_zero_bin(histogram, k_bins, k_bins_per_degree);
 
     const int peak = largest_bin(histogram, k_bins);

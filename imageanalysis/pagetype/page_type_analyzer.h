@@ -150,6 +150,7 @@ void classify_region(page_analyzer& analyzer, page_region& region);
 int count_solid_cores(const page_analyzer& analyzer, const page_region& region);
 
 // Dominant direction.
+int direction_bin(double dx, double dy); // the histogram bin of one pair's offset
 int find_dominant_direction(const std::vector<page_region>& regions, double& angle, double& confidence);
 void suppress_zero_bin(uint32_t* histogram, int count, int step);
 int peak_confidence(const uint32_t* histogram, int count, int peak, double& confidence);

@@ -1,6 +1,7 @@
 #include "drawn_page.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace drawn {
 
@@ -74,6 +75,8 @@ void fill_rect(page& sheet, int x, int y, int width, int height, uint8_t value)
 
 namespace {
 
+constexpr double k_pi = 3.14159265358979323846;
+
 // One glyph in a cell of the given width: a stem, a bowl or a bar, or a mix of them.
 void draw_glyph(page& sheet, int x, int y, int width, int height, uint8_t ink, random_source& random)
 {
@@ -114,7 +117,8 @@ void draw_text_block(page& sheet, int x, int y, int width, int height, const tex
         while (left < line_end) {
             const int letters = 2 + random.below(7);
             for (int i = 0; i < letters && left + glyph_width <= line_end; ++i) {
-                draw_glyph(sheet, left, top, glyph_width, style.glyph_height, style.ink, random);
+                const int drop = static_cast<int>(std::lround((left - x) * std::tan(style.tilt_degrees * k_pi / 180)));
+                draw_glyph(sheet, left, top + drop, glyph_width, style.glyph_height, style.ink, random);
                 left += glyph_width + style.letter_gap;
             }
             left += style.word_gap;

@@ -48,6 +48,7 @@ struct text_style
     int letter_gap = 1;
     int word_gap = 5;
     uint8_t ink = 30;
+    double tilt_degrees = 0; // lines descend to the right when positive; glyphs stay upright
 };
 
 // Lines of words made of glyph-like marks (stems, bowls and bars) filling the box.
