@@ -184,12 +184,13 @@ void count_pair_directions(const double* xs, const double* ys, size_t n, size_t 
             for (size_t k = 0; k < count; ++k) {
                 const double dx = bx[k] - xi, dy = by[k] - yi;
                 const double ax = std::abs(dx), ay = std::abs(dy);
-                // Written without branches, so that the loop is widened: the floor keeps an aligned
-                // pair's quotient finite, and its ratio is then 0.
+                // Written with bit operations, without branches that random directions would
+                // mispredict: the floor keeps an aligned pair's quotient finite, and its ratio is then 0.
                 const double ratio = std::min(ax, ay) / std::max(std::max(ax, ay), k_aligned);
-                const double kept = std::min(ax, ay) >= k_aligned ? ratio : 0.0;
-                const double rising = (ax >= ay ? dx : -dx) * dy; // above 0 when rising
-                ratios[k] = rising > 0 ? kept : -kept;
+                const uint64_t kept = uint64_t{0} - static_cast<uint64_t>(std::min(ax, ay) >= k_aligned);
+                const uint64_t falling =
+                    (std::bit_cast<uint64_t>(dx) ^ std::bit_cast<uint64_t>(dy)) >> 63 ^ static_cast<uint64_t>(ax < ay);
+                ratios[k] = std::bit_cast<double>((std::bit_cast<uint64_t>(ratio) | falling << 63) & kept);
             }
             for (size_t k = 0; k < count; ++k) {
                 const double ratio = ratios[k];
