@@ -41,6 +41,47 @@ struct column_runs
     explicit column_runs(int width) : start(static_cast<size_t>(width), -1) {}
 };
 
+constexpr uint8_t k_no_ink_yet = 255;
+
+// Index of the first pixel in [from, to) with (find_label) or without (find_other_label) the label,
+// or `to`. Masks are mostly long runs: they are skipped eight pixels at a time.
+constexpr uint64_t k_ones = 0x0101010101010101ull;
+constexpr uint64_t k_highs = 0x8080808080808080ull;
+
+uint64_t word_at(const uint8_t* line, int x)
+{
+    uint64_t word;
+    std::memcpy(&word, line + x, sizeof word);
+    return word;
+}
+
+int find_label(const uint8_t* line, int from, int to, uint8_t label)
+{
+    const uint64_t pattern = k_ones * label;
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        const uint64_t v = word_at(line, x) ^ pattern; // a zero byte where the label is
+        if ((v - k_ones) & ~v & k_highs)
+            break;
+    }
+    while (x < to && line[x] != label)
+        ++x;
+    return x;
+}
+
+int find_other_label(const uint8_t* line, int from, int to, uint8_t label)
+{
+    const uint64_t pattern = k_ones * label;
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        if (word_at(line, x) != pattern)
+            break;
+    }
+    while (x < to && line[x] == label)
+        ++x;
+    return x;
+}
+
 void fill_column(label_mask& mask, int x, int from_row, int to_row, uint8_t label)
 {
     for (int y = from_row; y < to_row; ++y)
@@ -152,41 +193,48 @@ void smear_runs(label_mask& mask, int horizontal_length, int vertical_length, ui
     if (horizontal_length > 0) {
         for (int y = 0; y < h; ++y) {
             uint8_t* row = mask.row(y);
-            int last_ink = -1;
-            for (int x = 0; x < w; ++x) {
-                if (row[x] != k_ink)
-                    continue;
-                const int gap = x - last_ink - 1;
-                if (last_ink >= 0 && gap >= 1 && gap <= horizontal_length) {
-                    std::memset(row + last_ink + 1, fill_label, static_cast<size_t>(gap));
-                }
-                last_ink = x;
-            }
-            const int gap = w - last_ink - 1;
-            if (last_ink >= 0 && gap >= 1 && gap <= horizontal_length) {
-                std::memset(row + last_ink + 1, fill_label, static_cast<size_t>(gap));
+            int x = find_label(row, 0, w, k_ink);
+            while (x < w) {
+                const int gap = find_other_label(row, x, w, k_ink);
+                if (gap >= w)
+                    break;
+                const int next = find_label(row, gap, w, k_ink);
+                if (next - gap <= horizontal_length)
+                    std::memset(row + gap, fill_label, static_cast<size_t>(next - gap));
+                x = next;
             }
         }
     }
     if (vertical_length > 0) {
-        std::vector<int> last_ink(static_cast<size_t>(w), -1);
+        // Per column: the pixels since the column's last ink, up to one more than the length;
+        // k_no_ink_yet before the first. Only a gap that ends on ink within the length is filled.
+        const uint8_t longest = static_cast<uint8_t>(std::min(vertical_length, 250));
+        std::vector<uint8_t> since(static_cast<size_t>(w), k_no_ink_yet);
+        std::vector<uint8_t> ends_gap(static_cast<size_t>(w)); // the gap a pixel's ink ends, if filled
         for (int y = 0; y < h; ++y) {
             const uint8_t* row = mask.row(y);
+            bool any = false;
             for (int x = 0; x < w; ++x) {
-                if (row[x] != k_ink)
-                    continue;
-                int& last = last_ink[static_cast<size_t>(x)];
-                const int gap = y - last - 1;
-                if (last >= 0 && gap >= 1 && gap <= vertical_length)
-                    fill_column(mask, x, last + 1, y, fill_label);
-                last = y;
+                const uint8_t gap = since[static_cast<size_t>(x)];
+                const bool ink = row[x] == k_ink;
+                const bool fills = ink && gap >= 1 && gap <= longest;
+                ends_gap[static_cast<size_t>(x)] = fills ? gap : 0;
+                any |= fills;
+                const uint8_t grown =
+                    gap == k_no_ink_yet ? k_no_ink_yet : static_cast<uint8_t>(std::min(gap + 1, longest + 1));
+                since[static_cast<size_t>(x)] = ink ? 0 : grown;
+            }
+            if (!any)
+                continue;
+            for (int x = 0; x < w; ++x) {
+                if (const int gap = ends_gap[static_cast<size_t>(x)])
+                    fill_column(mask, x, y - gap, y, fill_label);
             }
         }
         for (int x = 0; x < w; ++x) {
-            const int last = last_ink[static_cast<size_t>(x)];
-            const int gap = h - last - 1;
-            if (last >= 0 && gap >= 1 && gap <= vertical_length)
-                fill_column(mask, x, last + 1, h, fill_label);
+            const uint8_t gap = since[static_cast<size_t>(x)];
+            if (gap >= 1 && gap <= longest)
+                fill_column(mask, x, h - gap, h, fill_label);
         }
     }
 }
@@ -194,38 +242,51 @@ void smear_runs(label_mask& mask, int horizontal_length, int vertical_length, ui
 void remove_smear_bridges(label_mask& mask, int length)
 {
     const int w = mask.width, h = mask.height;
-    auto is_fill = [](uint8_t label) { return label == k_smear_filled; };
     for (int y = 0; y < h; ++y) {
         uint8_t* row = mask.row(y);
-        for_each_run(row, w, is_fill, [&](int start, int end) {
-            const bool open_before = start == 0 || row[start - 1] == k_background;
+        int x = find_label(row, 0, w, k_smear_filled);
+        while (x < w) {
+            const int end = find_other_label(row, x, w, k_smear_filled);
+            const bool open_before = x == 0 || row[x - 1] == k_background;
             const bool open_after = end == w || row[end] == k_background;
-            if (end - start <= length && open_before && open_after) {
-                std::memset(row + start, k_background, static_cast<size_t>(end - start));
-            }
-        });
-    }
-    column_runs runs(w);
-    std::vector<uint8_t> open_above(static_cast<size_t>(w), 0);
-    for (int y = 0; y <= h; ++y) {
-        const uint8_t* row = y < h ? mask.row(y) : nullptr;
-        for (int x = 0; x < w; ++x) {
-            const uint8_t label = row ? row[x] : k_background;
-            int& start = runs.start[static_cast<size_t>(x)];
-            if (row && label == k_smear_filled) {
-                if (start < 0) {
-                    start = y;
-                    open_above[static_cast<size_t>(x)] = y == 0 || mask.row(y - 1)[x] == k_background;
-                }
-                continue;
-            }
-            if (start < 0)
-                continue;
-            if (y - start <= length && open_above[static_cast<size_t>(x)] && label == k_background) {
-                fill_column(mask, x, start, y, k_background);
-            }
-            start = -1;
+            if (end - x <= length && open_before && open_after)
+                std::memset(row + x, k_background, static_cast<size_t>(end - x));
+            x = find_label(row, end, w, k_smear_filled);
         }
+    }
+    // Per column: the length of the current run of fill (up to one more than the length) and
+    // whether the pixel above it is background or the image edge.
+    const uint8_t longest = static_cast<uint8_t>(std::min(length, 250));
+    std::vector<uint8_t> run(static_cast<size_t>(w), 0);
+    std::vector<uint8_t> open_above(static_cast<size_t>(w), 0);
+    std::vector<uint8_t> ends_bridge(static_cast<size_t>(w)); // the bridge a pixel ends, if any
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = mask.row(y);
+        const uint8_t* above = y > 0 ? mask.row(y - 1) : nullptr;
+        bool any = false;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t label = row[x];
+            const uint8_t length_so_far = run[static_cast<size_t>(x)];
+            const bool fill = label == k_smear_filled;
+            const bool bridge = !fill && label == k_background && length_so_far >= 1 && length_so_far <= longest &&
+                                open_above[static_cast<size_t>(x)];
+            ends_bridge[static_cast<size_t>(x)] = bridge ? length_so_far : 0;
+            any |= bridge;
+            if (fill && length_so_far == 0)
+                open_above[static_cast<size_t>(x)] = !above || above[x] == k_background;
+            run[static_cast<size_t>(x)] = fill ? static_cast<uint8_t>(std::min(length_so_far + 1, longest + 1)) : 0;
+        }
+        if (!any)
+            continue;
+        for (int x = 0; x < w; ++x) {
+            if (const int bridge = ends_bridge[static_cast<size_t>(x)])
+                fill_column(mask, x, y - bridge, y, k_background);
+        }
+    }
+    for (int x = 0; x < w; ++x) {
+        const uint8_t length_so_far = run[static_cast<size_t>(x)];
+        if (length_so_far >= 1 && length_so_far <= longest && open_above[static_cast<size_t>(x)])
+            fill_column(mask, x, h - length_so_far, h, k_background);
     }
 }
 

@@ -116,6 +116,7 @@ void fill_gradient(const std::array<const uint8_t*, Planes>& planes, int w, int 
         }
         out.row(y)[x] = scaled_mean(sum, count);
     };
+    std::vector<uint16_t> sums(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
         if (y == 0 || y == h - 1 || w < 3) {
             for (int x = 0; x < w; ++x)
@@ -123,19 +124,23 @@ void fill_gradient(const std::array<const uint8_t*, Planes>& planes, int w, int 
             continue;
         }
         edge_pixel(0, y);
-        uint8_t* row = out.row(y);
+        // Inner pixels: the sums of the row first, plane by plane, in loops the compiler widens.
         const size_t stride = static_cast<size_t>(w);
-        for (int x = 1; x < w - 1; ++x) {
-            int sum = 0;
-            for (const uint8_t* plane : planes) {
-                const uint8_t* centre = plane + static_cast<size_t>(y) * stride + static_cast<size_t>(x);
-                const int v = *centre;
-                sum += std::abs(v - centre[-static_cast<ptrdiff_t>(stride) - 1]) +
-                       std::abs(v - centre[-static_cast<ptrdiff_t>(stride) + 1]) + std::abs(v - centre[stride - 1]) +
-                       std::abs(v - centre[stride + 1]);
+        std::fill(sums.begin(), sums.end(), uint16_t{0});
+        for (const uint8_t* plane : planes) {
+            const uint8_t* centre = plane + static_cast<size_t>(y) * stride;
+            const uint8_t* up = centre - stride;
+            const uint8_t* down = centre + stride;
+            for (int x = 1; x < w - 1; ++x) {
+                const int v = centre[x];
+                sums[static_cast<size_t>(x)] = static_cast<uint16_t>(
+                    sums[static_cast<size_t>(x)] + std::abs(v - up[x - 1]) + std::abs(v - up[x + 1]) +
+                    std::abs(v - down[x - 1]) + std::abs(v - down[x + 1]));
             }
-            row[x] = table[static_cast<size_t>(sum)];
         }
+        uint8_t* row = out.row(y);
+        for (int x = 1; x < w - 1; ++x)
+            row[x] = table[sums[static_cast<size_t>(x)]];
         edge_pixel(w - 1, y);
     }
 }
