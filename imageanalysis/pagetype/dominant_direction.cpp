@@ -105,8 +105,12 @@ public:
             m_table_agrees = m_table_agrees && steps_once_at(step, m_first_ratio[step]);
         }
         m_first_ratio[k_largest_step + 1] = 2.0;
-        for (int cell = 0; cell <= k_cells; ++cell)
-            m_cell_step[cell] = static_cast<uint8_t>(quarter_degree_step(static_cast<double>(cell) / k_cells));
+        for (int c = 0; c <= k_cells; ++c) {
+            const int step = static_cast<int>(quarter_degree_step(static_cast<double>(c) / k_cells));
+            const double change = m_first_ratio[step + 1];
+            m_cells[c].step = step;
+            m_cells[c].change = change < static_cast<double>(c + 1) / k_cells ? change : 2.0;
+        }
     }
 
     // The step of a ratio in 0..1. Cells are narrower than any step (a step spans at least
@@ -115,8 +119,8 @@ public:
     {
         if (!m_table_agrees) [[unlikely]]
             return static_cast<int>(quarter_degree_step(ratio));
-        const int step = m_cell_step[static_cast<int>(ratio * k_cells)];
-        return step + (ratio >= m_first_ratio[step + 1]);
+        const cell& c = m_cells[static_cast<int>(ratio * k_cells)];
+        return c.step + (ratio >= c.change);
     }
 
 private:
@@ -149,8 +153,15 @@ private:
         return true;
     }
 
+    // The step at a cell's start, and the ratio inside the cell at which it grows by one (2 for none).
+    struct cell
+    {
+        double change;
+        int step;
+    };
+
     double m_first_ratio[k_largest_step + 2];
-    uint8_t m_cell_step[k_cells + 1];
+    cell m_cells[k_cells + 1];
     bool m_table_agrees = true;
 };
 

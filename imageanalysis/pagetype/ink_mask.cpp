@@ -213,16 +213,16 @@ void smear_runs(label_mask& mask, int horizontal_length, int vertical_length, ui
         std::vector<uint8_t> ends_gap(static_cast<size_t>(w)); // the gap a pixel's ink ends, if filled
         for (int y = 0; y < h; ++y) {
             const uint8_t* row = mask.row(y);
-            bool any = false;
+            // Byte arithmetic without branches, so that the loop is widened.
+            uint8_t any = 0;
             for (int x = 0; x < w; ++x) {
                 const uint8_t gap = since[static_cast<size_t>(x)];
-                const bool ink = row[x] == k_ink;
-                const bool fills = ink && gap >= 1 && gap <= longest;
-                ends_gap[static_cast<size_t>(x)] = fills ? gap : 0;
+                const uint8_t ink = row[x] == k_ink;
+                const uint8_t fills = ink & (static_cast<uint8_t>(gap - 1) < longest); // gap in 1..longest
+                ends_gap[static_cast<size_t>(x)] = gap & static_cast<uint8_t>(0 - fills);
                 any |= fills;
-                const uint8_t grown =
-                    gap == k_no_ink_yet ? k_no_ink_yet : static_cast<uint8_t>(std::min(gap + 1, longest + 1));
-                since[static_cast<size_t>(x)] = ink ? 0 : grown;
+                const uint8_t grown = static_cast<uint8_t>(gap + (gap <= longest)); // k_no_ink_yet stays
+                since[static_cast<size_t>(x)] = grown & static_cast<uint8_t>(ink - 1);
             }
             if (!any)
                 continue;
@@ -259,22 +259,26 @@ void remove_smear_bridges(label_mask& mask, int length)
     const uint8_t longest = static_cast<uint8_t>(std::min(length, 250));
     std::vector<uint8_t> run(static_cast<size_t>(w), 0);
     std::vector<uint8_t> open_above(static_cast<size_t>(w), 0);
-    std::vector<uint8_t> ends_bridge(static_cast<size_t>(w)); // the bridge a pixel ends, if any
+    std::vector<uint8_t> ends_bridge(static_cast<size_t>(w));              // the bridge a pixel ends, if any
+    const std::vector<uint8_t> edge(static_cast<size_t>(w), k_background); // what lies above the top row
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = mask.row(y);
-        const uint8_t* above = y > 0 ? mask.row(y - 1) : nullptr;
-        bool any = false;
+        const uint8_t* above = y > 0 ? mask.row(y - 1) : edge.data();
+        // Byte arithmetic without branches, so that the loop is widened.
+        uint8_t any = 0;
         for (int x = 0; x < w; ++x) {
             const uint8_t label = row[x];
-            const uint8_t length_so_far = run[static_cast<size_t>(x)];
-            const bool fill = label == k_smear_filled;
-            const bool bridge = !fill && label == k_background && length_so_far >= 1 && length_so_far <= longest &&
-                                open_above[static_cast<size_t>(x)];
-            ends_bridge[static_cast<size_t>(x)] = bridge ? length_so_far : 0;
+            const uint8_t so_far = run[static_cast<size_t>(x)];
+            const uint8_t fill = label == k_smear_filled;
+            const uint8_t bridge = (label == k_background) & (static_cast<uint8_t>(so_far - 1) < longest) &
+                                   open_above[static_cast<size_t>(x)];
+            ends_bridge[static_cast<size_t>(x)] = so_far & static_cast<uint8_t>(0 - bridge);
             any |= bridge;
-            if (fill && length_so_far == 0)
-                open_above[static_cast<size_t>(x)] = !above || above[x] == k_background;
-            run[static_cast<size_t>(x)] = fill ? static_cast<uint8_t>(std::min(length_so_far + 1, longest + 1)) : 0;
+            const uint8_t starts = fill & (so_far == 0);
+            const uint8_t open = above[x] == k_background;
+            open_above[static_cast<size_t>(x)] = starts ? open : open_above[static_cast<size_t>(x)];
+            run[static_cast<size_t>(x)] =
+                static_cast<uint8_t>(so_far + (so_far <= longest)) & static_cast<uint8_t>(0 - fill);
         }
         if (!any)
             continue;
