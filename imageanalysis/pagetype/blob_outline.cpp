@@ -137,6 +137,29 @@ long long round_half_away(double value)
     return static_cast<long long>(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
 }
 
+int square_inches_in_pixels(double square_inches)
+{
+    return static_cast<int>(round_half_away(square_inches * k_square_inch));
+}
+
+int hundredths_of_inch(double pixels)
+{
+    return static_cast<int>(round_half_away(pixels * 100.0 / k_nominal_resolution));
+}
+
+std::vector<page_region> take_blobs(label_mask& mask, int smallest_area)
+{
+    std::vector<page_region> blobs;
+    blob_scan scan;
+    page_region blob;
+    while (take_next_blob(mask, scan, blob)) {
+        if (blob.area >= smallest_area)
+            blobs.push_back(std::move(blob));
+        blob = page_region();
+    }
+    return blobs;
+}
+
 bool take_next_blob(label_mask& mask, blob_scan& scan, page_region& region)
 {
     scan.position = find_first_ink(mask, scan.position);

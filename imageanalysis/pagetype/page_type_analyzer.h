@@ -35,6 +35,7 @@ inline constexpr uint8_t k_smear_filled = 2;
 
 inline constexpr int k_nominal_resolution = 75;
 inline constexpr double k_square_inch = 75.0 * 75.0;
+inline constexpr double k_smallest_region_square_inches = 0.00045; // smaller regions are dropped
 
 // The caller's pixels as the analyser reads them: the first byte of a pixel is its value.
 struct source_image
@@ -137,12 +138,16 @@ struct blob_scan
     std::vector<int64_t> scratch;
 };
 bool take_next_blob(label_mask& mask, blob_scan& scan, page_region& region);
+// Takes every blob out of the mask (consuming it) and keeps, in order, those of at least `smallest_area`.
+std::vector<page_region> take_blobs(label_mask& mask, int smallest_area);
 int spans_area(const blob_spans& spans, int width);
 void erase_spans(label_mask& mask, const blob_spans& spans);
 void paint_spans(label_mask& mask, const blob_spans& spans, int box_x, int box_y, uint8_t label);
 int count_ink_in_spans(const label_mask& mask, const blob_spans& spans);
 void spans_centroid(const blob_spans& spans, double& x, double& y);
 long long round_half_away(double value);
+int square_inches_in_pixels(double square_inches);
+int hundredths_of_inch(double pixels);
 
 // Regions and their classes.
 void extract_regions(page_analyzer& analyzer);

@@ -11,7 +11,6 @@ namespace pagetype {
 namespace {
 
 constexpr double k_smear_inches = 0.05;
-constexpr double k_smallest_region_square_inches = 0.00045;
 
 constexpr double k_dense = 0.7;
 constexpr double k_fairly_dense = 0.6;
@@ -76,7 +75,7 @@ int count_solid_cores(const page_analyzer& analyzer, const page_region& region)
         w <= 0 || h <= 0) {
         return 0;
     }
-    const int smallest_core = static_cast<int>(round_half_away(k_square_inch * k_core_square_inches));
+    const int smallest_core = square_inches_in_pixels(k_core_square_inches);
     if (region.area < smallest_core)
         return 0;
     label_mask box(w, h);
@@ -107,15 +106,7 @@ void extract_regions(page_analyzer& analyzer)
     for (uint8_t& label : mask.labels)
         label = label == k_smear_filled ? k_ink : label;
 
-    const int smallest_area = static_cast<int>(round_half_away(k_square_inch * k_smallest_region_square_inches));
-    blob_scan scan;
-    page_region region;
-    analyzer.regions.clear();
-    while (take_next_blob(mask, scan, region)) {
-        if (region.area >= smallest_area)
-            analyzer.regions.push_back(std::move(region));
-        region = page_region();
-    }
+    analyzer.regions = take_blobs(mask, square_inches_in_pixels(k_smallest_region_square_inches));
     for (page_region& r : analyzer.regions)
         classify_region(analyzer, r);
 }

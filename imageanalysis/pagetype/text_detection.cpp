@@ -58,11 +58,6 @@ size_range trimmed_range(const std::vector<uint32_t>& histogram)
     return range;
 }
 
-int hundredths_of_inch(double pixels)
-{
-    return static_cast<int>(round_half_away(pixels / k_nominal_resolution * 100.0));
-}
-
 bool character_sized(double pixels)
 {
     const int size = hundredths_of_inch(pixels);

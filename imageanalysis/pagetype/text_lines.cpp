@@ -36,11 +36,6 @@ int line_length()
     return std::max(1, static_cast<int>(round_half_away(k_nominal_resolution * k_line_inches)));
 }
 
-int hundredths_of_inch(int pixels)
-{
-    return static_cast<int>(round_half_away(pixels * 100.0 / k_nominal_resolution));
-}
-
 // Smallest and largest of value(x, y) over the outline's corners.
 template <typename Value>
 void outline_extent(const page_region& region, Value value, double& smallest, double& largest)
