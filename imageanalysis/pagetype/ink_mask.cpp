@@ -296,30 +296,28 @@ void remove_smear_bridges(label_mask& mask, int length)
 
 void peel_runs(label_mask& mask, uint8_t label)
 {
+    // A pixel of the label is a run's end when a neighbour along the line is not of the label (or is
+    // off the image). Both passes judge the mask as it was before the pass, from copies of the lines
+    // around the one being changed, in loops the compiler widens.
     const int w = mask.width, h = mask.height;
-    auto is_label = [label](uint8_t value) { return value == label; };
-    for (int y = 0; y < h; ++y) {
-        uint8_t* row = mask.row(y);
-        for_each_run(row, w, is_label, [&](int start, int end) {
-            row[start] = k_background;
-            row[end - 1] = k_background;
-        });
-    }
-    // Columns: the run ends are judged on the mask as the row pass left it.
-    std::vector<uint8_t> above(static_cast<size_t>(w), k_background);
-    std::vector<uint8_t> current(static_cast<size_t>(w));
-    for (int y = 0; y < h; ++y) {
-        uint8_t* row = mask.row(y);
-        const uint8_t* below = y + 1 < h ? mask.row(y + 1) : nullptr;
-        std::memcpy(current.data(), row, static_cast<size_t>(w));
-        for (int x = 0; x < w; ++x) {
-            if (current[static_cast<size_t>(x)] != label)
-                continue;
-            const bool first = above[static_cast<size_t>(x)] != label;
-            const bool last = !below || below[x] != label;
-            if (first || last)
-                row[x] = k_background;
+    auto peel = [label](uint8_t* out, const uint8_t* before, const uint8_t* after, int from, int to) {
+        for (int x = from; x < to; ++x) {
+            const uint8_t inner = (before[x] == label) & (after[x] == label);
+            out[x] = (out[x] == label) & !inner ? k_background : out[x];
         }
+    };
+    std::vector<uint8_t> line(static_cast<size_t>(w) + 2, k_background); // a row between two off-image pixels
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = mask.row(y);
+        std::memcpy(line.data() + 1, row, static_cast<size_t>(w));
+        peel(row, line.data(), line.data() + 2, 0, w);
+    }
+    const std::vector<uint8_t> edge(static_cast<size_t>(w), k_background);
+    std::vector<uint8_t> above(edge), current(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = mask.row(y);
+        std::memcpy(current.data(), row, static_cast<size_t>(w));
+        peel(row, above.data(), y + 1 < h ? mask.row(y + 1) : edge.data(), 0, w);
         above.swap(current);
     }
 }

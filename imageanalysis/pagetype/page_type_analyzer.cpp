@@ -3,6 +3,7 @@
 // text against pictures. A page is a picture page only when pictures were found and no text.
 #include "pagetype/page_type_analyzer.h"
 
+#include <array>
 #include <new>
 
 namespace pagetype {
@@ -46,6 +47,18 @@ void decide_shares(page_analyzer& analyzer, const text_finding& text, picture_fi
     }
 }
 
+// The grey of a colour pixel, (b0 + b1 + b2 + 1) / 3, for every sum of its three bytes.
+const std::array<uint8_t, 3 * 255 + 1>& grey_of_sum()
+{
+    static const std::array<uint8_t, 3 * 255 + 1> table = [] {
+        std::array<uint8_t, 3 * 255 + 1> values{};
+        for (size_t sum = 0; sum < values.size(); ++sum)
+            values[sum] = static_cast<uint8_t>((sum + 1) / 3);
+        return values;
+    }();
+    return table;
+}
+
 } // namespace
 
 void load_image(page_analyzer& analyzer, const source_image& image)
@@ -64,6 +77,7 @@ void load_image(page_analyzer& analyzer, const source_image& image)
     }
     for (std::vector<uint8_t>& plane : analyzer.colour_planes)
         plane.resize(w * h);
+    const std::array<uint8_t, 3 * 255 + 1>& greys = grey_of_sum();
     for (size_t y = 0; y < h; ++y) {
         const uint8_t* pixel = image.pixels + y * image.bytes_per_line;
         uint8_t* grey = analyzer.grey.data() + y * w;
@@ -74,7 +88,7 @@ void load_image(page_analyzer& analyzer, const source_image& image)
             b0[x] = pixel[0];
             b1[x] = pixel[1];
             b2[x] = pixel[2];
-            grey[x] = static_cast<uint8_t>((pixel[0] + pixel[1] + pixel[2] + 1) / 3);
+            grey[x] = greys[pixel[0] + pixel[1] + pixel[2]];
         }
     }
 }

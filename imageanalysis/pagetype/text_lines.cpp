@@ -78,44 +78,68 @@ struct histogram_part
     double spread = 0;
 };
 
-// Count, mean bin and spread (standard deviation over the square root of the count) of bins
-// [from, to) of a histogram of n bins. An empty part has spread 2 n, a single count spread n.
-histogram_part part_spread(const std::vector<double>& histogram, int from, int to)
+// Running sums of a histogram of line ink counts: entry i covers bins 0 .. i - 1. They are exact
+// integers, so every part's count, mean and spread come from two entries.
+struct histogram_moments
 {
-    const double n = static_cast<double>(histogram.size());
-    histogram_part part;
-    double weighted = 0;
-    for (int i = from; i < to; ++i) {
-        part.count += histogram[static_cast<size_t>(i)];
-        weighted += histogram[static_cast<size_t>(i)] * i;
+    std::vector<uint64_t> counts, sums, squares;
+
+    explicit histogram_moments(const std::vector<uint32_t>& histogram)
+        : counts(histogram.size() + 1, 0), sums(histogram.size() + 1, 0), squares(histogram.size() + 1, 0)
+    {
+        for (size_t i = 0; i < histogram.size(); ++i) {
+            counts[i + 1] = counts[i] + histogram[i];
+            sums[i + 1] = sums[i] + uint64_t{histogram[i]} * i;
+            squares[i + 1] = squares[i] + uint64_t{histogram[i]} * i * i;
+        }
     }
+    int bins() const { return static_cast<int>(counts.size()) - 1; }
+};
+
+// Count, mean bin and spread (population standard deviation over the square root of the count)
+// of bins [from, to). An empty part has spread 2 n, a single count spread n (n bins in all).
+histogram_part spread_of_bins(const histogram_moments& moments, int from, int to)
+{
+    const double n = moments.bins();
+    histogram_part part;
+    const auto f = static_cast<size_t>(from), t = static_cast<size_t>(to);
+    part.count = static_cast<double>(moments.counts[t] - moments.counts[f]);
     if (part.count <= 0) {
         part.spread = 2 * n;
         return part;
     }
-    part.mean = weighted / part.count;
+    part.mean = static_cast<double>(moments.sums[t] - moments.sums[f]) / part.count;
     if (part.count == 1) {
         part.spread = n;
         return part;
     }
-    double squares = 0;
-    for (int i = from; i < to; ++i) {
-        const double d = i - part.mean;
-        squares += histogram[static_cast<size_t>(i)] * d * d;
-    }
-    part.spread = std::sqrt(squares / part.count) / std::sqrt(part.count);
+    const double mean_square = static_cast<double>(moments.squares[t] - moments.squares[f]) / part.count;
+    part.spread = std::sqrt(std::max(0.0, mean_square - part.mean * part.mean)) / std::sqrt(part.count);
     return part;
 }
 
-int profile_threshold(const std::vector<double>& histogram, double low_fraction, double high_fraction)
+histogram_part histogram_upper_spread(const histogram_moments& moments, int level)
 {
-    const int n = static_cast<int>(histogram.size());
+    return spread_of_bins(moments, level, moments.bins());
+}
+
+histogram_part histogram_lower_spread(const histogram_moments& moments, int level)
+{
+    return spread_of_bins(moments, 0, level);
+}
+
+// The split of the ink counts into dense and sparse lines: the level, in the upper part of the
+// range, at which the two parts are tightest for the distance between their means.
+int profile_threshold(const std::vector<uint32_t>& histogram, double low_fraction, double high_fraction)
+{
+    const histogram_moments moments(histogram);
+    const int n = moments.bins();
     int level = std::max(0, static_cast<int>(round_half_away(n * low_fraction)));
     const int last = std::min(static_cast<int>(round_half_away(n * high_fraction)), n) - 1;
     double best = 2.0 * n;
     for (int k = level; k <= last; ++k) {
-        const histogram_part upper = part_spread(histogram, k, n);
-        const histogram_part lower = part_spread(histogram, 0, k);
+        const histogram_part upper = histogram_upper_spread(moments, k);
+        const histogram_part lower = histogram_lower_spread(moments, k);
         if (upper.mean - 1e-6 < lower.mean)
             continue;
         const double cost = (upper.spread + lower.spread) * 0.5 / (upper.mean - lower.mean);
@@ -127,16 +151,16 @@ int profile_threshold(const std::vector<double>& histogram, double low_fraction,
     return level;
 }
 
-int third_quantile(const std::vector<double>& histogram)
+int histogram_third_quantile(const std::vector<uint32_t>& histogram)
 {
-    double total = 0;
-    for (double count : histogram)
+    uint64_t total = 0;
+    for (uint32_t count : histogram)
         total += count;
     const int n = static_cast<int>(histogram.size());
-    if (total <= 0)
+    if (total == 0)
         return (n + 1) / 2;
-    const double third = static_cast<double>((static_cast<long long>(total) + 1) / 3);
-    double sum = 0;
+    const uint64_t third = (total + 1) / 3;
+    uint64_t sum = 0;
     for (int i = 0; i < n; ++i) {
         sum += histogram[static_cast<size_t>(i)];
         if (sum >= third)
@@ -246,12 +270,12 @@ profile_measures analyse_profile(const std::vector<profile_line>& profile)
         most_ink = std::max(most_ink, line.ink);
     if (most_ink < 1)
         return measures;
-    std::vector<double> histogram(static_cast<size_t>(most_ink) + 1, 0.0);
+    std::vector<uint32_t> histogram(static_cast<size_t>(most_ink) + 1, 0);
     for (const profile_line& line : profile)
-        histogram[static_cast<size_t>(line.ink)] += 1;
+        ++histogram[static_cast<size_t>(line.ink)];
     const int upper = profile_threshold(histogram, k_upper_low_fraction, k_upper_high_fraction);
     measures.dense_runs = count_dense_runs(profile, upper);
-    const int lower = third_quantile(histogram);
+    const int lower = histogram_third_quantile(histogram);
     measures.gaps = 0;
     measure_gaps(profile, upper, lower, measures.gaps, measures.gap_length);
     measures.periodicity = profile_periodicity(profile);
