@@ -21,7 +21,6 @@ namespace pagetype {
 // Result codes of the stages.
 inline constexpr int k_status_success = 0;
 inline constexpr int k_status_out_of_memory = -1;
-inline constexpr int k_status_nothing_found = -2;
 inline constexpr int k_status_bad_resolution = -3;
 
 // Page types reported to the caller.
@@ -177,11 +176,13 @@ struct picture_finding
 void detect_text(const std::vector<page_region>& regions, double angle, text_finding& text);
 int histogram_median(const uint32_t* histogram, int count);
 void detect_pictures(page_analyzer& analyzer, text_finding& text, picture_finding& pictures);
-label_mask gradient_image(const page_analyzer& analyzer);
+label_mask gradient_image(const page_analyzer& analyzer); // edge strengths 0..178, one byte a pixel
 int gradient_threshold(const uint32_t histogram[256]);
 int refined_gradient_threshold(const uint32_t histogram[256]);
 label_mask binarize_gradient(const label_mask& gradient);
 void check_picture_colours(const page_analyzer& analyzer, picture_finding& pictures);
+// [band_start, band_end): the bins searched on entry, the band around the strongest peak on return.
+// Returns the band's share of all counts.
 double peak_band(const uint32_t* histogram, int count, int& band_start, int& band_end);
 
 // Text lines inside a picture region.

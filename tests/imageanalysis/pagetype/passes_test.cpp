@@ -200,6 +200,19 @@ TEST(PageTypePictures, TexturedAndSmoothAreasAndTheirTones)
     EXPECT_NEAR(pictures.solid_score, 108.0 * 108.0 / 5625, 0.1);
     EXPECT_FALSE(text.found);
 
+    // A photo framed by a flat border: the frame is smooth, the photo in its hole textured again.
+    drawn::page framed = drawn::blank_page(400, 400);
+    drawn::fill_rect(framed, 100, 100, 200, 200, 40);
+    drawn::draw_photo(framed, 140, 140, 120, 120, 5);
+    page_analyzer framed_analyzer = analysed_regions(framed);
+    picture_finding frame_and_photo;
+    text = {};
+    detect_pictures(framed_analyzer, text, frame_and_photo);
+    EXPECT_TRUE(frame_and_photo.photo);
+    EXPECT_NEAR(frame_and_photo.photo_score, 120.0 * 120.0 / 5625, 0.3);
+    EXPECT_TRUE(frame_and_photo.solid);
+    EXPECT_NEAR(frame_and_photo.solid_score, (200.0 * 200.0 - 120.0 * 120.0) / 5625, 0.3);
+
     // Pictures whose ink has one grey level are no photo next to text.
     drawn::page flat = drawn::blank_page(300, 300);
     drawn::fill_rect(flat, 40, 40, 200, 200, 60);
