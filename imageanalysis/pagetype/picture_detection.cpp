@@ -69,6 +69,108 @@ void strongest_window(const uint32_t* histogram, int window, int& start, int& en
     end = std::min(best_start + window, end);
 }
 
+// Text already found: a page whose large pictures all hold dense lines of text is a text page
+// with tinted panels, so those pictures are no pictures. The text score is the last one measured.
+void clear_pictures_of_text(std::vector<page_region>& regions, double angle, const label_mask& edges,
+                            text_finding& text)
+{
+    const double remembered = text.score;
+    for (const page_region& region : regions) {
+        if (!large_picture(region))
+            continue;
+        const text_finding lines = detect_text_in_region(region, angle, edges);
+        if (!lines.found) {
+            text.score = remembered;
+            return;
+        }
+        text.score = lines.score;
+        const double area = region.area / k_square_inch;
+        const double density = area < 1e-6 ? 0.0 : lines.score / area;
+        if (density < k_text_lines_per_square_inch)
+            return;
+    }
+    for (page_region& region : regions)
+        region.is_picture = false;
+}
+
+// No text found yet: the first large picture that holds lines of text gives the text.
+void find_text_lines_in_pictures(const std::vector<page_region>& regions, double angle, const label_mask& edges,
+                                 text_finding& text)
+{
+    for (const page_region& region : regions) {
+        if (!large_picture(region))
+            continue;
+        const text_finding lines = detect_text_in_region(region, angle, edges);
+        if (lines.found) {
+            text = lines;
+            return;
+        }
+    }
+}
+
+// Sorts the picture area (`unsorted`, consumed) into smooth parts, painted into `smooth`, and the
+// textured rest; returns the smooth area. Parts free of edges of at least a square inch are smooth;
+// holes of at least a square inch full of edges inside them are textured, and edge-free islands
+// inside those holes are sorted again, to any depth. Blobs are collected before any is painted back.
+double sort_smooth_parts(label_mask& unsorted, const label_mask& edges, label_mask& smooth)
+{
+    const int piece = square_inches_in_pixels(k_piece_square_inches);
+    double smooth_area = 0;
+    for (;;) {
+        clear_where_set(unsorted, edges);
+        const std::vector<page_region> parts = take_blobs(unsorted, piece);
+        if (parts.empty())
+            return smooth_area;
+        for (const page_region& part : parts) {
+            paint_spans(smooth, part.spans, 0, 0, k_ink);
+            smooth_area += part.area;
+        }
+        label_mask holes_mask = smooth;
+        keep_where_set(holes_mask, edges);
+        const std::vector<page_region> holes = take_blobs(holes_mask, piece);
+        if (holes.empty())
+            return smooth_area;
+        for (const page_region& hole : holes) {
+            paint_spans(holes_mask, hole.spans, 0, 0, k_ink);
+            smooth_area -= hole.area;
+            erase_spans(smooth, hole.spans);
+        }
+        clear_where_set(holes_mask, edges);
+        const std::vector<page_region> islands = take_blobs(holes_mask, piece);
+        if (islands.empty())
+            return smooth_area;
+        for (const page_region& island : islands)
+            paint_spans(unsorted, island.spans, 0, 0, k_ink);
+    }
+}
+
+void decide_picture_kinds(double picture_area, double smooth_area, picture_finding& pictures)
+{
+    const double textured_area = picture_area - smooth_area;
+    const double textured_share = picture_area == 0 ? 0.0 : textured_area / picture_area;
+    const double textured_inches = textured_area / k_square_inch, smooth_inches = smooth_area / k_square_inch;
+    if (textured_inches >= k_clear_square_inches ||
+        (textured_inches >= k_some_square_inches && textured_share >= k_some_share)) {
+        pictures.photo = true;
+        pictures.photo_score = textured_inches;
+    }
+    if (smooth_inches >= k_clear_square_inches ||
+        (smooth_inches >= k_some_square_inches && 1 - textured_share >= k_some_share)) {
+        pictures.solid = true;
+        pictures.solid_score = smooth_inches;
+    }
+}
+
+// Text printed on a solid ground: the edges inside the smooth parts (`smooth`, consumed), thinned
+// once, are tried as text regions.
+void find_text_on_smooth_ground(label_mask& smooth, const label_mask& edges, double angle, text_finding& text)
+{
+    keep_where_set(smooth, edges);
+    peel_runs(smooth, k_ink);
+    const std::vector<page_region> marks = take_blobs(smooth, square_inches_in_pixels(k_smallest_region_square_inches));
+    detect_text(marks, angle, text);
+}
+
 } // namespace
 
 double peak_band(const uint32_t* histogram, int count, int& band_start, int& band_end)
@@ -145,106 +247,28 @@ void detect_pictures(page_analyzer& analyzer, text_finding& text, picture_findin
     // Every step below starts from the picture regions: without any, the pass finds nothing.
     if (std::none_of(regions.begin(), regions.end(), [](const page_region& r) { return r.is_picture; }))
         return;
-
+    const double angle = analyzer.dominant_angle;
     label_mask edges = binarize_gradient(gradient_image(analyzer));
     smear_runs(edges, 1, 1, k_ink);
 
-    if (text.found) {
-        const double remembered = text.score;
-        bool every_one_text = true;
-        for (const page_region& region : regions) {
-            if (!large_picture(region))
-                continue;
-            const text_finding lines = detect_text_in_region(region, analyzer.dominant_angle, edges);
-            if (!lines.found) {
-                text.score = remembered;
-                every_one_text = false;
-                break;
-            }
-            text.score = lines.score;
-            const double area = region.area / k_square_inch;
-            const double density = area < 1e-6 ? 0.0 : lines.score / area;
-            if (density < k_text_lines_per_square_inch) {
-                every_one_text = false;
-                break;
-            }
-        }
-        if (every_one_text) {
-            for (page_region& region : regions)
-                region.is_picture = false;
-        }
-    }
-
-    label_mask open(analyzer.width, analyzer.height); // P: picture area not yet sorted
+    if (text.found)
+        clear_pictures_of_text(regions, angle, edges, text);
+    label_mask unsorted(analyzer.width, analyzer.height);
     double picture_area = 0;
     for (const page_region& region : regions) {
         if (!region.is_picture)
             continue;
-        paint_spans(open, region.spans, 0, 0, k_ink);
+        paint_spans(unsorted, region.spans, 0, 0, k_ink);
         picture_area += region.area;
     }
-    if (!text.found) {
-        for (const page_region& region : regions) {
-            if (!large_picture(region))
-                continue;
-            const text_finding lines = detect_text_in_region(region, analyzer.dominant_angle, edges);
-            if (lines.found) {
-                text = lines;
-                break;
-            }
-        }
-    }
+    if (!text.found)
+        find_text_lines_in_pictures(regions, angle, edges, text);
 
-    const int piece = square_inches_in_pixels(k_piece_square_inches);
-    label_mask smooth(analyzer.width, analyzer.height); // Q
-    double smooth_area = 0;                             // S
-    for (;;) {
-        clear_where_set(open, edges);
-        std::vector<page_region> pieces = take_blobs(open, piece);
-        if (pieces.empty())
-            break;
-        for (const page_region& p : pieces) {
-            paint_spans(smooth, p.spans, 0, 0, k_ink);
-            smooth_area += p.area;
-        }
-        label_mask textured = smooth; // R: edges inside the smooth pieces' holes
-        keep_where_set(textured, edges);
-        std::vector<page_region> holes = take_blobs(textured, piece);
-        if (holes.empty())
-            break;
-        for (const page_region& hole : holes) {
-            paint_spans(textured, hole.spans, 0, 0, k_ink);
-            smooth_area -= hole.area;
-            erase_spans(smooth, hole.spans);
-        }
-        clear_where_set(textured, edges);
-        std::vector<page_region> islands = take_blobs(textured, piece);
-        if (islands.empty())
-            break;
-        for (const page_region& island : islands)
-            paint_spans(open, island.spans, 0, 0, k_ink);
-    }
-
-    const double textured_area = picture_area - smooth_area;
-    const double textured_share = picture_area == 0 ? 0.0 : textured_area / picture_area;
-    const double textured_inches = textured_area / k_square_inch, smooth_inches = smooth_area / k_square_inch;
-    if (textured_inches >= k_clear_square_inches ||
-        (textured_inches >= k_some_square_inches && textured_share >= k_some_share)) {
-        pictures.photo = true;
-        pictures.photo_score = textured_inches;
-    }
-    if (smooth_inches >= k_clear_square_inches ||
-        (smooth_inches >= k_some_square_inches && 1 - textured_share >= k_some_share)) {
-        pictures.solid = true;
-        pictures.solid_score = smooth_inches;
-    }
-    if (text.found)
-        return;
-
-    keep_where_set(smooth, edges);
-    peel_runs(smooth, k_ink);
-    const std::vector<page_region> marks = take_blobs(smooth, square_inches_in_pixels(k_smallest_region_square_inches));
-    detect_text(marks, analyzer.dominant_angle, text);
+    label_mask smooth(analyzer.width, analyzer.height);
+    const double smooth_area = sort_smooth_parts(unsorted, edges, smooth);
+    decide_picture_kinds(picture_area, smooth_area, pictures);
+    if (!text.found)
+        find_text_on_smooth_ground(smooth, edges, angle, text);
 }
 
 } // namespace pagetype
