@@ -144,20 +144,24 @@ double sort_smooth_parts(label_mask& unsorted, const label_mask& edges, label_ma
     }
 }
 
+// A kind of picture is present when it covers two square inches, or one square inch and a tenth
+// of the picture area.
+bool covers_enough(double square_inches, double share)
+{
+    return square_inches >= k_clear_square_inches || (square_inches >= k_some_square_inches && share >= k_some_share);
+}
+
 void decide_picture_kinds(double picture_area, double smooth_area, picture_finding& pictures)
 {
     const double textured_area = picture_area - smooth_area;
     const double textured_share = picture_area == 0 ? 0.0 : textured_area / picture_area;
-    const double textured_inches = textured_area / k_square_inch, smooth_inches = smooth_area / k_square_inch;
-    if (textured_inches >= k_clear_square_inches ||
-        (textured_inches >= k_some_square_inches && textured_share >= k_some_share)) {
+    if (covers_enough(textured_area / k_square_inch, textured_share)) {
         pictures.photo = true;
-        pictures.photo_score = textured_inches;
+        pictures.photo_score = textured_area / k_square_inch;
     }
-    if (smooth_inches >= k_clear_square_inches ||
-        (smooth_inches >= k_some_square_inches && 1 - textured_share >= k_some_share)) {
+    if (covers_enough(smooth_area / k_square_inch, 1 - textured_share)) {
         pictures.solid = true;
-        pictures.solid_score = smooth_inches;
+        pictures.solid_score = smooth_area / k_square_inch;
     }
 }
 
