@@ -97,7 +97,8 @@ TEST(PageTypeBackground, LevelFollowsThePaperAndStaysAbove144)
     EXPECT_GE(level, 208);
     EXPECT_LE(level, 228);
 
-    // A page that only grows darker towards the light end: the foot of its flank lies far down.
+    // A histogram that climbs all the way from level 101 to white: the foot of its flank lies far
+    // below 144.
     std::vector<uint8_t> ramp;
     for (int level = 101; level < 256; ++level)
         ramp.insert(ramp.end(), static_cast<size_t>(level - 100), static_cast<uint8_t>(level));
