@@ -119,12 +119,15 @@ void trace_blob_outline(const label_mask& mask, int x0, int y0, page_region& reg
     }
     for (size_t r = 0; r < rows; ++r)
         spans.row_offsets[r + 1] += spans.row_offsets[r];
+    // Each row's start serves as its write cursor and ends at the next row's start.
     spans.crossings.resize(scratch.size());
-    std::vector<uint32_t> next_slot(spans.row_offsets.begin(), spans.row_offsets.end() - 1);
     for (int64_t crossing : scratch) {
         const size_t r = static_cast<size_t>((crossing >> 32) - y0);
-        spans.crossings[next_slot[r]++] = static_cast<int32_t>(static_cast<uint32_t>(crossing & 0xffffffff));
+        spans.crossings[spans.row_offsets[r]++] = static_cast<int32_t>(static_cast<uint32_t>(crossing & 0xffffffff));
     }
+    for (size_t r = rows; r > 0; --r)
+        spans.row_offsets[r] = spans.row_offsets[r - 1];
+    spans.row_offsets[0] = 0;
     for (size_t r = 0; r < rows; ++r) {
         std::sort(spans.crossings.begin() + spans.row_offsets[r], spans.crossings.begin() + spans.row_offsets[r + 1]);
     }
@@ -153,9 +156,10 @@ std::vector<page_region> take_blobs(label_mask& mask, int smallest_area)
     blob_scan scan;
     page_region blob;
     while (take_next_blob(mask, scan, blob)) {
-        if (blob.area >= smallest_area)
+        if (blob.area >= smallest_area) {
             blobs.push_back(std::move(blob));
-        blob = page_region();
+            blob = page_region();
+        }
     }
     return blobs;
 }
