@@ -23,6 +23,11 @@ enum direction
 };
 constexpr int k_step_x[4] = {1, 0, -1, 0};
 constexpr int k_step_y[4] = {0, 1, 0, -1};
+// From the corner reached, the pixel ahead on the blob's side of the way, and the one on the other.
+constexpr int k_inside_x[4] = {0, -1, -1, 0};
+constexpr int k_inside_y[4] = {0, 0, -1, -1};
+constexpr int k_outside_x[4] = {0, 0, -1, -1};
+constexpr int k_outside_y[4] = {-1, 0, 0, -1};
 
 size_t find_first_ink(const label_mask& mask, size_t from)
 {
@@ -49,7 +54,8 @@ size_t find_first_ink(const label_mask& mask, size_t from)
 
 bool is_set(const label_mask& mask, int x, int y)
 {
-    return x >= 0 && y >= 0 && x < mask.width && y < mask.height && mask.row(y)[x] != k_background;
+    return static_cast<unsigned>(x) < static_cast<unsigned>(mask.width) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(mask.height) && mask.row(y)[x] != k_background;
 }
 
 // Traces the outline of the blob whose first pixel is (x0, y0) and fills the region's outline,
@@ -72,27 +78,11 @@ void trace_blob_outline(const label_mask& mask, int x0, int y0, page_region& reg
         if (x == x0 && y == y0)
             break;
         // The two pixels ahead of the corner: the one on the blob's side of the way and the other.
-        int inside_x, inside_y, outside_x, outside_y;
-        switch (heading) {
-        case k_right:
-            inside_x = x, inside_y = y, outside_x = x, outside_y = y - 1;
-            break;
-        case k_down:
-            inside_x = x - 1, inside_y = y, outside_x = x, outside_y = y;
-            break;
-        case k_left:
-            inside_x = x - 1, inside_y = y - 1, outside_x = x - 1, outside_y = y;
-            break;
-        default:
-            inside_x = x, inside_y = y - 1, outside_x = x - 1, outside_y = y - 1;
-            break;
-        }
-        int next = heading;
-        if (!is_set(mask, inside_x, inside_y)) {
-            next = (heading + 1) % 4;
-        } else if (is_set(mask, outside_x, outside_y)) {
-            next = (heading + 3) % 4;
-        }
+        // Ahead lies ink with background beside it: straight on; ink on both: turn left; no ink
+        // (also where the two touch only at the corner): turn right.
+        const bool inside = is_set(mask, x + k_inside_x[heading], y + k_inside_y[heading]);
+        const bool outside = is_set(mask, x + k_outside_x[heading], y + k_outside_y[heading]);
+        const int next = (heading + (inside ? (outside ? 3 : 0) : 1)) & 3;
         if (next != heading) {
             region.outline_x.push_back(x);
             region.outline_y.push_back(y);
