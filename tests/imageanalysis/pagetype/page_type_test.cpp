@@ -1,6 +1,8 @@
 // getPageType as a caller sees it: drawn pages of text, photos and graphics, and bad descriptors.
 #include "OrvanScanUI/ImageAnalysis.h"
-#include "drawn_page.h"
+#include "page_pictures.h"
+#include "test_image.h"
+#include "text_page.h"
 
 #include <gtest/gtest.h>
 
@@ -10,35 +12,38 @@
 
 namespace {
 
+using analysis_test::test_image;
+
 constexpr int k_letter_width = 638, k_letter_height = 825; // 8.5 x 11 inches at 75 dpi
+constexpr uint8_t k_paper = 235;
 constexpr int k_text = 1, k_picture = 2, k_failure = -1;
 
-drawn::page text_page(uint32_t seed)
+test_image text_page(uint32_t seed)
 {
-    drawn::page sheet = drawn::blank_page(k_letter_width, k_letter_height);
-    drawn::draw_text_block(sheet, 60, 60, 520, 700, drawn::text_style{}, seed);
-    return sheet;
+    analysis_test::text_page_options options;
+    options.dpi = 75;
+    options.seed = seed;
+    return analysis_test::draw_text_page(options);
 }
 
-drawn::page photo_page(uint32_t seed)
+test_image photo_page(uint32_t seed)
 {
-    drawn::page sheet = drawn::blank_page(k_letter_width, k_letter_height);
-    drawn::draw_photo(sheet, 80, 100, 450, 320, seed);
-    drawn::draw_photo(sheet, 120, 480, 300, 250, seed + 1);
-    return sheet;
+    test_image page = test_image::filled(k_letter_width, k_letter_height, 1, k_paper);
+    analysis_test::draw_photo(page, 80, 100, 450, 320, seed);
+    analysis_test::draw_photo(page, 120, 480, 300, 250, seed + 1);
+    return page;
 }
 
-drawn::page text_and_photo_page(uint32_t seed)
+test_image text_and_photo_page(uint32_t seed)
 {
-    drawn::page sheet = drawn::blank_page(k_letter_width, k_letter_height);
-    drawn::draw_text_block(sheet, 60, 60, 520, 300, drawn::text_style{}, seed);
-    drawn::draw_photo(sheet, 80, 400, 450, 320, seed + 1);
-    return sheet;
+    test_image page = text_page(seed);
+    analysis_test::draw_photo(page, 80, 420, 450, 320, seed + 1);
+    return page;
 }
 
-int page_type(const drawn::page& sheet)
+int page_type(const test_image& page)
 {
-    const image_descriptor image = sheet.descriptor();
+    const image_descriptor image = page.descriptor();
     return getPageType(&image);
 }
 
@@ -49,48 +54,33 @@ TEST(PageType, TellsPicturePagesFromTextPages)
         EXPECT_EQ(page_type(text_page(seed)), k_text);
         EXPECT_EQ(page_type(photo_page(seed)), k_picture);
         EXPECT_EQ(page_type(text_and_photo_page(seed)), k_text);
-        EXPECT_EQ(page_type(drawn::coloured(text_page(seed))), k_text);
-        EXPECT_EQ(page_type(drawn::coloured(photo_page(seed))), k_picture);
+        EXPECT_EQ(page_type(analysis_test::colour_scan_of(text_page(seed))), k_text);
+        EXPECT_EQ(page_type(analysis_test::colour_scan_of(photo_page(seed))), k_picture);
     }
 }
 
 TEST(PageType, BlankAndSolidPages)
 {
-    EXPECT_EQ(page_type(drawn::blank_page(k_letter_width, k_letter_height)), k_text);
-    drawn::page logo = drawn::blank_page(k_letter_width, k_letter_height);
-    drawn::fill_rect(logo, 100, 100, 110, 110, 20); // two square inches of one tone
+    EXPECT_EQ(page_type(test_image::filled(k_letter_width, k_letter_height, 1, k_paper)), k_text);
+    test_image logo = test_image::filled(k_letter_width, k_letter_height, 1, k_paper);
+    analysis_test::fill_box(logo, 100, 100, 110, 110, 20); // two square inches of one tone
     EXPECT_EQ(page_type(logo), k_picture);
     // Images too small for any region, down to a single pixel.
-    for (int size : {1, 2, 3}) {
-        drawn::page tiny = drawn::blank_page(size, size, 10);
-        EXPECT_EQ(page_type(tiny), k_text) << size;
-    }
+    for (uint32_t size : {1u, 2u, 3u})
+        EXPECT_EQ(page_type(test_image::filled(size, size, 1, 10)), k_text) << size;
 }
 
 TEST(PageType, ReadsTheFirstByteOfEveryPixelThroughTheRowLength)
 {
-    const drawn::page packed = photo_page(4);
-    // The same page with a longer row and three bytes a pixel whose other two bytes are noise.
-    const int stride = packed.width * 3 + 17;
-    std::vector<uint8_t> padded(static_cast<size_t>(stride) * static_cast<size_t>(packed.height), 0);
-    drawn::random_source random(9);
-    for (int y = 0; y < packed.height; ++y) {
-        for (int x = 0; x < packed.width; ++x) {
-            uint8_t* pixel = padded.data() + y * stride + 3 * x;
-            pixel[0] = pixel[1] = pixel[2] = *packed.at(x, y);
-        }
-    }
-    image_descriptor image = packed.descriptor();
-    image.bytes_per_pixel = 3;
-    image.bytes_per_line = static_cast<uint32_t>(stride);
-    image.pixels = padded.data();
-    EXPECT_EQ(getPageType(&image), k_picture);
+    // Three bytes a pixel of which only the first carries the page, and rows longer than their pixels.
+    EXPECT_EQ(page_type(analysis_test::repack(photo_page(4), 3, 17)), k_picture);
+    EXPECT_EQ(page_type(analysis_test::repack(text_page(4), 1, 5)), k_text);
 }
 
 TEST(PageType, RejectsBadDescriptors)
 {
-    const drawn::page sheet = text_page(1);
-    const image_descriptor good = sheet.descriptor();
+    const test_image page = text_page(1);
+    const image_descriptor good = page.descriptor();
     struct bad_case
     {
         const char* what;
@@ -127,14 +117,15 @@ TEST(PageType, RejectsBadDescriptors)
 
 TEST(PageType, CallsAtOnceGiveTheirOwnAnswers)
 {
-    const drawn::page pages[] = {text_page(5), photo_page(5), drawn::coloured(photo_page(6)), text_and_photo_page(7)};
+    const test_image pages[] = {text_page(5), photo_page(5), analysis_test::colour_scan_of(photo_page(6)),
+                                text_and_photo_page(7)};
     int expected[std::size(pages)];
     for (size_t i = 0; i < std::size(pages); ++i)
         expected[i] = page_type(pages[i]);
     std::vector<std::future<int>> answers;
     for (int round = 0; round < 3; ++round) {
-        for (const drawn::page& sheet : pages)
-            answers.push_back(std::async(std::launch::async, [&sheet] { return page_type(sheet); }));
+        for (const test_image& page : pages)
+            answers.push_back(std::async(std::launch::async, [&page] { return page_type(page); }));
     }
     for (size_t i = 0; i < answers.size(); ++i)
         EXPECT_EQ(answers[i].get(), expected[i % std::size(pages)]) << i;

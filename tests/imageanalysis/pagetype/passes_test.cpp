@@ -1,6 +1,7 @@
 // The direction estimate and the text and picture passes of the page-type analysis.
-#include "drawn_page.h"
+#include "page_pictures.h"
 #include "pagetype/page_type_analyzer.h"
+#include "text_page.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,14 @@
 namespace pagetype {
 namespace {
 
-page_analyzer analysed_regions(const drawn::page& sheet)
+using analysis_test::test_image;
+
+constexpr uint8_t k_paper = 235;
+
+page_analyzer analysed_regions(const test_image& page)
 {
     page_analyzer analyzer;
-    load_image(analyzer, source_image{static_cast<uint32_t>(sheet.width), static_cast<uint32_t>(sheet.height),
-                                      static_cast<uint32_t>(sheet.bytes_per_pixel),
-                                      static_cast<uint32_t>(sheet.width * sheet.bytes_per_pixel), sheet.pixels.data()});
+    load_image(analyzer, source_image{page.width, page.height, page.channels, page.bytes_per_line, page.pixels.data()});
     find_background_levels(analyzer);
     extract_regions(analyzer);
     return analyzer;
@@ -34,10 +37,10 @@ int direction_bin_by_formula(double dx, double dy)
 
 TEST(PageTypeDirection, BinsAgreeWithTheFormulaEverywhere)
 {
-    drawn::random_source random(11);
+    analysis_test::page_random random(11);
     for (int i = 0; i < 200000; ++i) {
-        const double dx = (static_cast<int>(random.next() % 20001) - 10000) / 7.0;
-        const double dy = (static_cast<int>(random.next() % 20001) - 10000) / 3.0;
+        const double dx = random.between(-10000, 10000) / 7.0;
+        const double dy = random.between(-10000, 10000) / 3.0;
         ASSERT_EQ(direction_bin(dx, dy), direction_bin_by_formula(dx, dy)) << dx << " " << dy;
     }
     // Offsets right at a change of bin: tan of every half step, and the doubles beside it.
@@ -54,11 +57,11 @@ TEST(PageTypeDirection, FindsTheTiltOfTextLines)
 {
     const double tilts[] = {0.0, 3.0, -2.0};
     for (double tilt : tilts) {
-        drawn::page sheet = drawn::blank_page(638, 825);
-        drawn::text_style style;
-        style.tilt_degrees = tilt;
-        drawn::draw_text_block(sheet, 60, 80, 500, 600, style, 2);
-        const page_analyzer analyzer = analysed_regions(sheet);
+        analysis_test::text_page_options text;
+        text.dpi = 75;
+        text.angle_degrees = tilt;
+        text.seed = 2;
+        const page_analyzer analyzer = analysed_regions(analysis_test::draw_text_page(text));
         double angle = 0, confidence = 0;
         ASSERT_EQ(find_dominant_direction(analyzer.regions, angle, confidence), k_status_success);
         EXPECT_NEAR(angle * 180 / 3.14159265358979, tilt, 0.3) << tilt;
@@ -155,16 +158,22 @@ TEST(PageTypeTextLines, LinesOfTextInsideAPictureAreFoundAndPhotosShowNone)
 {
     // A grey panel that fades in from the paper, with small print on it: each printed line is a
     // band of edges a few pixels high.
-    drawn::page sheet = drawn::blank_page(500, 500);
+    test_image page = test_image::filled(500, 500, 1, k_paper);
     for (int i = 0; i < 12; ++i)
-        drawn::fill_rect(sheet, 50 + i, 50 + i, 400 - 2 * i, 300 - 2 * i, static_cast<uint8_t>(225 - 9 * i));
-    drawn::text_style style;
-    style.glyph_height = 3;
-    style.line_pitch = 7;
-    style.ink = 10;
-    drawn::draw_text_block(sheet, 60, 60, 380, 280, style, 4);
-    drawn::draw_photo(sheet, 50, 370, 400, 120, 8);
-    page_analyzer analyzer = analysed_regions(sheet);
+        analysis_test::fill_box(page, 50 + i, 50 + i, 400 - 2 * i, 300 - 2 * i, static_cast<uint8_t>(225 - 9 * i));
+    analysis_test::text_page_options print;
+    print.dpi = 75;
+    print.width_inches = 376 / 75.0;
+    print.height_inches = 276 / 75.0;
+    print.margin_inches = 0.05;
+    print.point_size = 4.5;
+    print.paper = 126;
+    print.ink = 10;
+    print.noise = 0;
+    print.seed = 4;
+    analysis_test::paste(page, analysis_test::draw_text_page(print), 62, 62);
+    analysis_test::draw_photo(page, 50, 370, 400, 120, 8);
+    page_analyzer analyzer = analysed_regions(page);
     label_mask edges = binarize_gradient(gradient_image(analyzer));
     smear_runs(edges, 1, 1, k_ink);
     int panels = 0, photos = 0;
@@ -186,10 +195,10 @@ TEST(PageTypeTextLines, LinesOfTextInsideAPictureAreFoundAndPhotosShowNone)
 
 TEST(PageTypePictures, TexturedAndSmoothAreasAndTheirTones)
 {
-    drawn::page sheet = drawn::blank_page(500, 500);
-    drawn::fill_rect(sheet, 40, 40, 110, 110, 30);   // a black logo of about two square inches
-    drawn::draw_photo(sheet, 200, 200, 130, 130, 3); // three square inches of texture
-    page_analyzer analyzer = analysed_regions(sheet);
+    test_image page = test_image::filled(500, 500, 1, k_paper);
+    analysis_test::fill_box(page, 40, 40, 110, 110, 30);    // a black logo of about two square inches
+    analysis_test::draw_photo(page, 200, 200, 130, 130, 3); // three square inches of texture
+    page_analyzer analyzer = analysed_regions(page);
     text_finding text;
     picture_finding pictures;
     detect_pictures(analyzer, text, pictures);
@@ -201,9 +210,9 @@ TEST(PageTypePictures, TexturedAndSmoothAreasAndTheirTones)
     EXPECT_FALSE(text.found);
 
     // A photo framed by a flat border: the frame is smooth, the photo in its hole textured again.
-    drawn::page framed = drawn::blank_page(400, 400);
-    drawn::fill_rect(framed, 100, 100, 200, 200, 40);
-    drawn::draw_photo(framed, 140, 140, 120, 120, 5);
+    test_image framed = test_image::filled(400, 400, 1, k_paper);
+    analysis_test::fill_box(framed, 100, 100, 200, 200, 40);
+    analysis_test::draw_photo(framed, 140, 140, 120, 120, 5);
     page_analyzer framed_analyzer = analysed_regions(framed);
     picture_finding frame_and_photo;
     text = {};
@@ -214,8 +223,8 @@ TEST(PageTypePictures, TexturedAndSmoothAreasAndTheirTones)
     EXPECT_NEAR(frame_and_photo.solid_score, (200.0 * 200.0 - 120.0 * 120.0) / 5625, 0.3);
 
     // Pictures whose ink has one grey level are no photo next to text.
-    drawn::page flat = drawn::blank_page(300, 300);
-    drawn::fill_rect(flat, 40, 40, 200, 200, 60);
+    test_image flat = test_image::filled(300, 300, 1, k_paper);
+    analysis_test::fill_box(flat, 40, 40, 200, 200, 60);
     page_analyzer flat_analyzer = analysed_regions(flat);
     picture_finding withdrawn;
     withdrawn.photo = true;

@@ -1,6 +1,7 @@
 // The first stages of the page-type analysis: background level, border clean-up, blobs and regions.
-#include "drawn_page.h"
+#include "page_pictures.h"
 #include "pagetype/page_type_analyzer.h"
+#include "text_page.h"
 
 #include <gtest/gtest.h>
 
@@ -111,11 +112,17 @@ TEST(PageTypeBackground, LevelFollowsThePaperAndStaysAbove144)
 
 TEST(PageTypeRegions, SmearedWordsBecomeRegionsAndLargeDarkAreasPictures)
 {
-    drawn::page sheet = drawn::blank_page(400, 400);
-    drawn::draw_text_block(sheet, 20, 20, 300, 40, drawn::text_style{}, 3);
-    drawn::fill_rect(sheet, 50, 150, 200, 150, 40); // eight square inches
+    analysis_test::text_page_options text;
+    text.dpi = 75;
+    text.width_inches = 5;
+    text.height_inches = 1;
+    text.margin_inches = 0.1;
+    text.line_spacing = 2;
+    analysis_test::test_image page = analysis_test::test_image::filled(400, 400, 1, text.paper);
+    analysis_test::paste(page, analysis_test::draw_text_page(text), 10, 10);
+    analysis_test::fill_box(page, 50, 150, 200, 150, 40); // eight square inches
     page_analyzer analyzer;
-    load_image(analyzer, source_image{400, 400, 1, 400, sheet.pixels.data()});
+    load_image(analyzer, source_image{page.width, page.height, 1, page.bytes_per_line, page.pixels.data()});
     find_background_levels(analyzer);
     extract_regions(analyzer);
     int pictures = 0, words = 0;
@@ -125,7 +132,7 @@ TEST(PageTypeRegions, SmearedWordsBecomeRegionsAndLargeDarkAreasPictures)
             EXPECT_EQ(region.area, 200 * 150);
         } else {
             ++words;
-            EXPECT_LE(region.box_height(), 12) << "letters of one line join, lines stay apart";
+            EXPECT_LE(region.box_height(), 16) << "letters of one line join, lines stay apart";
         }
     }
     EXPECT_EQ(pictures, 1);
