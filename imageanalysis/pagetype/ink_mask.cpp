@@ -303,7 +303,7 @@ void peel_runs(label_mask& mask, uint8_t label)
     auto peel = [label](uint8_t* out, const uint8_t* before, const uint8_t* after, int from, int to) {
         for (int x = from; x < to; ++x) {
             const uint8_t inner = (before[x] == label) & (after[x] == label);
-            out[x] = (out[x] == label) & !inner ? k_background : out[x];
+            out[x] = ((out[x] == label) & !inner) ? k_background : out[x];
         }
     };
     std::vector<uint8_t> line(static_cast<size_t>(w) + 2, k_background); // a row between two off-image pixels
