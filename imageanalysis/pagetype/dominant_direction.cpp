@@ -216,12 +216,12 @@ void count_pair_directions(const double* xs, const double* ys, size_t n, size_t 
     }
 }
 
-// The pairs are many on a speckled page (a billion for 45,000 specks), so their rows are shared out
-// among a few threads, each counting into its own histogram. A thread that cannot be started has
-// its rows counted here.
+// The pairs grow with the square of the regions (nearly a million on a page of text, a billion on a
+// page of 45,000 specks), so their rows are shared out among a few threads, each counting into its
+// own histogram. A thread that cannot be started has its rows counted here.
 void count_all_pair_directions(const std::vector<double>& xs, const std::vector<double>& ys, uint32_t* histogram)
 {
-    constexpr double k_pairs_per_worker = 5e7;
+    constexpr double k_pairs_per_worker = 2.5e5; // a millisecond or two of work
     constexpr unsigned k_most_workers = 4;
     const size_t n = xs.size();
     const double pairs = 0.5 * static_cast<double>(n) * static_cast<double>(n > 0 ? n - 1 : 0);
