@@ -12,6 +12,7 @@
 
 #include <OrvanScanUI/ImageAnalysis.h>
 
+#include "page_pictures.h"
 #include "test_image.h"
 #include "text_page.h"
 
@@ -43,10 +44,21 @@ enum class page_kind
     grey,
     colour,
     grey_75_dpi,
+    specks, // a grey 300-dpi Letter page of 100,000 specks of 1 and 2 pixels a side, and nothing else
 };
+
+constexpr uint32_t kSpecks = 100000;
+constexpr int32_t kLargestSpeck = 2;
+constexpr uint8_t kPaper = 235;
 
 test_image bench_page(page_kind kind, bool quarter)
 {
+    if (kind == page_kind::specks) {
+        const uint32_t divisor = quarter ? 2 : 1;
+        test_image page = test_image::filled(2550 / divisor, 3300 / divisor, 1, kPaper);
+        analysis_test::draw_specks(page, kSpecks / (divisor * divisor), kLargestSpeck, 1);
+        return page;
+    }
     analysis_test::text_page_options options;
     options.dpi = kind == page_kind::grey_75_dpi ? kPageTypeDpi : kPageDpi;
     options.angle_degrees = 3.0;
@@ -59,7 +71,8 @@ test_image bench_page(page_kind kind, bool quarter)
     return kind == page_kind::colour ? analysis_test::repack(page, 3, 0) : page;
 }
 
-// One export: how to call it on a page, and what it must reach there.
+// One export: how to call it on a page, and what it must reach there. A name may add "/what" to the
+// export's name for a second page.
 struct bench_export
 {
     const char* name;
@@ -73,6 +86,12 @@ template <typename F>
 F as(FARPROC proc)
 {
     return reinterpret_cast<F>(reinterpret_cast<void (*)()>(proc));
+}
+
+void call_get_page_type(FARPROC f, const test_image& page)
+{
+    const image_descriptor image = page.descriptor();
+    as<int(ORVAN_ANALYSIS_CALL*)(const image_descriptor*)>(f)(&image);
 }
 
 const std::vector<bench_export>& bench_exports()
@@ -107,11 +126,9 @@ const std::vector<bench_export>& bench_exports()
              const image_descriptor image = page.descriptor();
              as<int(ORVAN_ANALYSIS_CALL*)(const image_descriptor*, multiphoto_result*)>(f)(&image, result.get());
          }},
-        {"getPageType", page_kind::grey_75_dpi, "2", "-",
-         [](FARPROC f, const test_image& page) {
-             const image_descriptor image = page.descriptor();
-             as<int(ORVAN_ANALYSIS_CALL*)(const image_descriptor*)>(f)(&image);
-         }},
+        {"getPageType", page_kind::grey_75_dpi, "2", "-", call_get_page_type},
+        // Must stay under 2 s.
+        {"getPageType/specks", page_kind::specks, "-", "-", call_get_page_type},
     };
     return exports;
 }
@@ -213,7 +230,8 @@ int measure(const char* dll, const char* name, bool quarter)
         return 2;
     std::wstring path(dll, dll + std::strlen(dll));
     HMODULE module = LoadLibraryW(path.c_str());
-    FARPROC proc = module != nullptr ? GetProcAddress(module, name) : nullptr;
+    const std::string symbol(name, std::strcspn(name, "/"));
+    FARPROC proc = module != nullptr ? GetProcAddress(module, symbol.c_str()) : nullptr;
     if (proc == nullptr) {
         std::printf("missing\n");
         return 0;

@@ -2,6 +2,8 @@
 // front of the input (0 once it runs out), and an image's pixels repeat the rest of the input.
 #pragma once
 
+#include <OrvanScanUI/ImageAnalysis.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,6 +26,24 @@ public:
             for (size_t i = 0; i < count; ++i)
                 out[i] = m_data[m_used + i % left];
         return out;
+    }
+
+    // An image descriptor from the next bytes: sides up to `largest_side` pixels, pixel sizes 0..4,
+    // rows one byte shorter than their pixels (one in eight) or up to 8 bytes longer, and now and
+    // then no pixels at all. `storage` receives every byte the descriptor can name.
+    image_descriptor image(uint32_t largest_side, std::vector<uint8_t>& storage)
+    {
+        image_descriptor image{};
+        image.width = word() % (largest_side + 1);
+        image.height = word() % (largest_side + 1);
+        image.bytes_per_pixel = byte() % 5;
+        const uint32_t row = image.width * image.bytes_per_pixel;
+        const uint32_t padding = byte() % 9;
+        const bool short_rows = (byte() & 7) == 0;
+        image.bytes_per_line = short_rows && row > 0 ? row - 1 : row + padding;
+        storage = pixels(static_cast<size_t>(image.bytes_per_line) * image.height + row);
+        image.pixels = byte() == 0xFF ? nullptr : storage.data();
+        return image;
     }
 
 private:

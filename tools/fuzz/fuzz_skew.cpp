@@ -14,17 +14,8 @@ constexpr uint32_t kLargestSide = 640;
 
 void fuzz_deskew(fuzz_input& in)
 {
-    image_descriptor image{};
-    image.width = in.word() % (kLargestSide + 1);
-    image.height = in.word() % (kLargestSide + 1);
-    image.bytes_per_pixel = in.byte() % 5;
-    const uint32_t row = image.width * image.bytes_per_pixel;
-    const uint32_t padding = in.byte() % 9;
-    const bool short_rows = (in.byte() & 7) == 0;
-    image.bytes_per_line = short_rows && row > 0 ? row - 1 : row + padding;
-    const size_t bytes = static_cast<size_t>(image.bytes_per_line) * image.height + row;
-    const std::vector<uint8_t> pixels = in.pixels(bytes);
-    image.pixels = in.byte() == 0xFF ? nullptr : pixels.data();
+    std::vector<uint8_t> pixels;
+    const image_descriptor image = in.image(kLargestSide, pixels);
     deskew(&image);
 }
 
