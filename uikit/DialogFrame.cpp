@@ -247,9 +247,8 @@ void CBorderlessDialog::PaintTo(HDC dc)
     }
     // The buffer is already mirrored for a right-to-left window: it goes to the screen as it is, with the
     // DC's own mirroring switched off so that it is not turned round a second time.
-    Gdiplus::Graphics screen(dc);
-    const CRtlPaintScope straight(Handle(), nullptr, dc);
-    screen.DrawImage(m_backBuffer.get(), 0, 0, m_size.cx, m_size.cy);
+    CRtlPaintScope screen(Handle(), dc, CRtlPaintScope::Drawing::AsIs);
+    screen.Graphics().DrawImage(m_backBuffer.get(), 0, 0, m_size.cx, m_size.cy);
 }
 
 void CBorderlessDialog::OnPaint()

@@ -87,15 +87,12 @@ BitmapPtr LoadResourceBitmap(UINT id, bool mirror)
     BitmapPtr loaded = BitmapFromHBITMAP(handle.Get());
     if (!loaded || !mirror)
         return loaded;
-    const UINT width = loaded->GetWidth();
-    const UINT height = loaded->GetHeight();
-    BitmapPtr mirrored = CreateArgbBitmap(static_cast<int>(width), static_cast<int>(height));
-    if (!mirrored)
+    // Pixel column x goes to width - 1 - x exactly: a flip, not a resampling through a transform.
+    BitmapPtr mirrored(loaded->Clone(0, 0, static_cast<INT>(loaded->GetWidth()), static_cast<INT>(loaded->GetHeight()),
+                                     PixelFormat32bppARGB));
+    if (!mirrored || mirrored->GetLastStatus() != Gdiplus::Ok ||
+        mirrored->RotateFlip(Gdiplus::RotateNoneFlipX) != Gdiplus::Ok)
         return nullptr;
-    Gdiplus::Graphics graphics(mirrored.get());
-    graphics.ScaleTransform(-1.0f, 1.0f, Gdiplus::MatrixOrderPrepend);
-    graphics.TranslateTransform(static_cast<Gdiplus::REAL>(width), 0.0f, Gdiplus::MatrixOrderAppend);
-    graphics.DrawImage(loaded.get(), 0, 0, static_cast<INT>(width), static_cast<INT>(height));
     return mirrored;
 }
 
@@ -190,17 +187,20 @@ CRtlMirrorTransform::~CRtlMirrorTransform()
         m_graphics->ResetTransform();
 }
 
-CRtlPaintScope::CRtlPaintScope(HWND window, Gdiplus::Graphics* graphics, HDC dc)
-    : m_dc(dc), m_savedLayout(GetLayout(dc))
+CRtlPaintScope::CRtlPaintScope(HWND window, HDC dc, Drawing drawing) : m_dc(dc), m_savedLayout(GetLayout(dc))
 {
-    if (m_savedLayout == GDI_ERROR || !(m_savedLayout & LAYOUT_RTL))
-        return;
-    SetLayout(dc, m_savedLayout & ~LAYOUT_RTL);
-    m_mirror = std::make_unique<CRtlMirrorTransform>(window, graphics);
+    const bool rightToLeft = m_savedLayout != GDI_ERROR && (m_savedLayout & LAYOUT_RTL);
+    if (rightToLeft)
+        SetLayout(dc, m_savedLayout & ~LAYOUT_RTL);
+    m_graphics = std::make_unique<Gdiplus::Graphics>(dc);
+    if (rightToLeft && drawing == Drawing::Mirrored)
+        m_mirror = std::make_unique<CRtlMirrorTransform>(window, m_graphics.get());
 }
 
 CRtlPaintScope::~CRtlPaintScope()
 {
+    m_mirror.reset();
+    m_graphics.reset();
     if (m_savedLayout != GDI_ERROR && (m_savedLayout & LAYOUT_RTL))
         SetLayout(m_dc, m_savedLayout);
 }

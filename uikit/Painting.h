@@ -89,18 +89,30 @@ private:
     Gdiplus::Graphics* m_graphics;
 };
 
-// Around a paint into a DC laid out right to left: switches the DC's own mirroring off and mirrors the GDI+
-// drawing instead (when the window itself is right to left); restores the DC's layout at the end.
+// The GDI+ surface of one paint into a DC, right for a window laid out right to left: the DC's own
+// mirroring is switched off before the graphics is made on it (GDI+ takes the DC's layout as it finds it
+// then), and the drawing is mirrored through the world transform instead when the window itself is right to
+// left. AsIs draws without that mirror, for a back buffer that was already painted mirrored. The DC's
+// layout is restored when the scope ends. Nothing changes for a DC laid out left to right.
 class CRtlPaintScope
 {
 public:
-    CRtlPaintScope(HWND window, Gdiplus::Graphics* graphics, HDC dc);
+    enum class Drawing
+    {
+        Mirrored,
+        AsIs
+    };
+
+    CRtlPaintScope(HWND window, HDC dc, Drawing drawing = Drawing::Mirrored);
     ~CRtlPaintScope();
     CRtlPaintScope(const CRtlPaintScope&) = delete;
     CRtlPaintScope& operator=(const CRtlPaintScope&) = delete;
 
+    Gdiplus::Graphics& Graphics() noexcept { return *m_graphics; }
+
 private:
     HDC m_dc;
     DWORD m_savedLayout;
+    std::unique_ptr<Gdiplus::Graphics> m_graphics;
     std::unique_ptr<CRtlMirrorTransform> m_mirror;
 };

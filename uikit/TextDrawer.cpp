@@ -168,13 +168,33 @@ void DrawWithGdi(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdip
         SetTextColor(dc, RGB(255, 255, 255));
         RECT area{0, 0, width, height};
         const UINT flags = GdiFormat(style);
-        if (style.wrap && style.vertical != TextAlign::Near) {
-            RECT needed = area;
-            DrawTextW(dc, text.data(), static_cast<int>(text.size()), &needed, flags | DT_CALCRECT);
-            const int spare = std::max(0, height - static_cast<int>(needed.bottom - needed.top));
-            area.top += style.vertical == TextAlign::Center ? spare / 2 : spare;
+        const int length = static_cast<int>(text.size());
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.data(), length, &extent);
+        if (!style.wrap && !(style.ellipsis && extent.cx > width)) {
+            // One line that fits is placed by its own reference point, so that the width of the shaped
+            // text, not of its unjoined letters, decides where it stands.
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            const int spare = height - static_cast<int>(metrics.tmHeight);
+            const int y = style.vertical == TextAlign::Near     ? 0
+                          : style.vertical == TextAlign::Center ? spare / 2
+                                                                : spare;
+            const UINT side = style.horizontal == TextAlign::Near     ? TA_RIGHT
+                              : style.horizontal == TextAlign::Center ? TA_CENTER
+                                                                      : TA_LEFT;
+            const int x = side == TA_RIGHT ? width : side == TA_CENTER ? width / 2 : 0;
+            SetTextAlign(dc, TA_TOP | TA_RTLREADING | side);
+            ExtTextOutW(dc, x, y, ETO_CLIPPED | ETO_RTLREADING, &area, text.data(), static_cast<UINT>(length), nullptr);
+        } else {
+            if (style.wrap && style.vertical != TextAlign::Near) {
+                RECT needed = area;
+                DrawTextW(dc, text.data(), length, &needed, flags | DT_CALCRECT);
+                const int spare = std::max(0, height - static_cast<int>(needed.bottom - needed.top));
+                area.top += style.vertical == TextAlign::Center ? spare / 2 : spare;
+            }
+            DrawTextW(dc, text.data(), length, &area, flags);
         }
-        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &area, flags);
         GdiFlush();
     }
 
@@ -201,6 +221,38 @@ void DrawWithGdi(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdip
     graphics.ResetTransform();
     graphics.DrawImage(&layer, static_cast<INT>(target.left), static_cast<INT>(target.top), width, height);
     graphics.SetTransform(&saved);
+}
+
+float WidthOf(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdiplus::Font& font,
+              const Gdiplus::StringFormat& format)
+{
+    Gdiplus::RectF measured;
+    graphics.MeasureString(text.data(), static_cast<INT>(text.size()), &font, Gdiplus::PointF(0, 0), &format,
+                           &measured);
+    return measured.Width;
+}
+
+// One line cut to the width, ending in "..." when it had to be cut (the longest such start that fits).
+std::wstring FittedWithEllipsis(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdiplus::Font& font,
+                                const Gdiplus::StringFormat& format, float width)
+{
+    if (WidthOf(graphics, text, font, format) <= width)
+        return std::wstring(text);
+    size_t fits = 0;
+    size_t tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const size_t middle = (fits + tooLong) / 2;
+        std::wstring tried(text.substr(0, middle));
+        tried += L"...";
+        if (WidthOf(graphics, tried, font, format) <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    std::wstring fitted(text.substr(0, fits));
+    while (!fitted.empty() && fitted.back() == L' ')
+        fitted.pop_back();
+    return fitted + L"...";
 }
 
 } // namespace
@@ -246,7 +298,10 @@ void DrawUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdipl
     const Gdiplus::SolidBrush brush(style.color);
     {
         const CTextHint hint(graphics);
-        graphics.DrawString(text.data(), static_cast<INT>(text.size()), font.get(), target, &format, &brush);
+        const std::wstring shown = style.ellipsis && !style.wrap
+                                       ? FittedWithEllipsis(graphics, text, *font, format, target.Width)
+                                       : std::wstring(text);
+        graphics.DrawString(shown.c_str(), static_cast<INT>(shown.size()), font.get(), target, &format, &brush);
     }
     if (mirrored)
         graphics.SetTransform(&saved);

@@ -5,6 +5,7 @@
 // for a window laid out right to left.
 #pragma once
 
+#include "framework/Gdi.h"
 #include "uikit/Painting.h"
 
 #include <windows.h>
@@ -33,8 +34,11 @@ struct BoxFace
 // bottom and less 3 + S(29) at the right (the picture's room).
 RECT BoxTextRect(HWND window) noexcept;
 
-// The text's origin inside the text area for the box font: half the widest character less 2 from the
-// area's left, centred vertically.
+// The bold box font: the language's face, S(13) pixels high.
+CGdiFont CreateBoxFont();
+
+// The text's origin for the box font selected into the DC, in client coordinates: x half the widest
+// character less 2, y centred in the text area.
 POINT BoxTextOrigin(HDC dc, const RECT& textArea) noexcept;
 
 void PaintBoxFace(HWND window, HDC target, const BoxFace& face);

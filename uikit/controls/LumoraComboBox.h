@@ -31,8 +31,8 @@ public:
 protected:
     bool DrawItem(DRAWITEMSTRUCT& item) override;
     bool MeasureItem(MEASUREITEMSTRUCT& measure) override;
-    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void PreSubclassWindow() override;
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
     void OnPaint() override;
     bool OnEraseBkgnd(HDC dc) override;
     void OnMouseMove(UINT keys, POINT point) override;

@@ -4,7 +4,8 @@
 // and a thumb picture that lightens under the mouse. Three kinds: straight channel with a round thumb,
 // a wedge widening to the right with a round thumb, and an arch with a narrow thumb that leans along it.
 //
-// The painted thumb follows the trackbar's position (SetPos, and every scroll the user makes). Its centre
+// The painted thumb follows the trackbar's range and position, whoever set them (SetPos, the keyboard, a
+// drag, a page step). Its centre
 // travels from S(13) to width - S(13); fraction (value - minimum) / (maximum - minimum) is 0 for an empty
 // range. A press on the painted thumb starts a drag without a jump; elsewhere it is the trackbar's page step.
 // UI thread only.
@@ -56,7 +57,6 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnPaint() override;
     bool OnEraseBkgnd(HDC dc) override;
     void OnMouseMove(UINT keys, POINT point) override;
@@ -65,8 +65,9 @@ protected:
     void OnKillFocus(HWND next) override;
 
 private:
+    // Reads the trackbar's range and position into the painted thumb.
     void FollowTrackBar();
-    void PlaceThumb(int value);
+    void PaintNow();
     void DrawChannel(Gdiplus::Graphics& graphics);
     void DrawThumb(Gdiplus::Graphics& graphics);
 
@@ -79,11 +80,9 @@ private:
     BitmapPtr m_thumb;
     int m_thumbFrameWidth = 0;
     int m_thumbHeight = 0;
-    int m_minimum = 0;
-    int m_maximum = 0;
     SliderGeometry m_geometry;
     int m_thumbX = 0;
     double m_fraction = 0.0;
-    bool m_pressing = false;
+    bool m_redirecting = false;
     CHoverTracker m_hover;
 };
