@@ -37,6 +37,15 @@ inline HWND EnabledDialogOfThread(DWORD threadId, HWND except = nullptr)
     return search.found;
 }
 
+// Where a child window lies in its dialog's client area.
+inline RECT PlaceInDialog(HWND dialog, HWND child)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
 // The window that has the keyboard focus on the thread, or null.
 inline HWND FocusOfThread(DWORD threadId)
 {

@@ -181,21 +181,15 @@ TEST(MessageDialog, ShowsTheButtonsOfItsSetAndTheCloseButtonLastInTheTabOrder)
     GetClientRect(box, &client);
     EXPECT_EQ(client.right, Metric(MetricId::MessageBoxWidth));
     EXPECT_EQ(client.bottom, Metric(MetricId::MessageBoxHeight));
-    const auto placeOf = [box](HWND child) {
-        RECT rect{};
-        GetWindowRect(child, &rect);
-        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
-        return rect;
-    };
     if (ScreenDpi() == 96) {
         const LONG lefts[] = {107, 197, 287};
         for (int i = 0; i < 3; ++i) {
-            const RECT place = placeOf(NthButton(box, i));
+            const RECT place = PlaceInDialog(box, NthButton(box, i));
             EXPECT_EQ(place.left, lefts[i]);
             EXPECT_EQ(place.top, 192);
             EXPECT_EQ(place.right - place.left, 72);
         }
-        const RECT close = placeOf(GetDlgItem(box, 1164));
+        const RECT close = PlaceInDialog(box, GetDlgItem(box, 1164));
         EXPECT_EQ(close.left, 349);
         EXPECT_EQ(close.top, 8);
     }

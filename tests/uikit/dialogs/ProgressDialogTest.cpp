@@ -370,9 +370,7 @@ TEST(ProgressDialog, TextsThatShowScanningOrSavingLeaveTheReservationLayout)
     EXPECT_EQ(ClientSize(dialog).cy, Metric(MetricId::ProgressHeight));
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, kBarId)));
     EXPECT_EQ(GetDlgItem(dialog, kCloseId), close);
-    RECT place{};
-    GetWindowRect(close, &place);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    const RECT place = PlaceInDialog(dialog, close);
     EXPECT_EQ(place.left, Metric(MetricId::ProgressWidth) - Scaled(13) - Scaled(20));
     EXPECT_EQ(place.top, Scaled(1));
     runner.Stop();

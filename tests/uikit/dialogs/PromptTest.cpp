@@ -18,14 +18,6 @@ using namespace OrvanTests;
 
 const std::vector<std::wstring> kNames = {L"Scan to PDF", L"Photos & Receipts", L"Email", L"Archive", L"Fax"};
 
-RECT PlaceIn(HWND dialog, HWND child)
-{
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 TEST(Prompt, AnswersYesNoOrCancelByMouseAndKeyboard)
 {
     enum class Way
@@ -98,7 +90,7 @@ TEST(Prompt, HasAFixedSizeAndListsEveryNameThreeRowsAtATime)
     if (ScreenDpi() == 96) {
         // 400 x 270 with the English table: the list from (30, 110) to (370, 185); Yes, No and Cancel at
         // x = 120, 208 and 296, 72 wide, at y = 227.
-        const RECT place = PlaceIn(dialog, list);
+        const RECT place = PlaceInDialog(dialog, list);
         EXPECT_EQ(place.left, 30);
         EXPECT_EQ(place.top, 110);
         EXPECT_EQ(place.right, 370);
@@ -106,7 +98,7 @@ TEST(Prompt, HasAFixedSizeAndListsEveryNameThreeRowsAtATime)
         const int ids[] = {IDOK, 1845, IDCANCEL};
         const LONG lefts[] = {120, 208, 296};
         for (int i = 0; i < 3; ++i) {
-            const RECT button = PlaceIn(dialog, GetDlgItem(dialog, ids[i]));
+            const RECT button = PlaceInDialog(dialog, GetDlgItem(dialog, ids[i]));
             EXPECT_EQ(button.left, lefts[i]);
             EXPECT_EQ(button.top, 227);
             EXPECT_EQ(button.right - button.left, 72);
