@@ -3,6 +3,7 @@
 #include "framework/Gdi.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
+#include "uikit/Fonts.h"
 #include "uikit/Services.h"
 #include "uikit/dialogs/TabOrder.h"
 
@@ -46,6 +47,20 @@ SIZE MeasureOneLine(HWND window, const std::wstring& text)
     return extent;
 }
 
+// The height of the text word-wrapped to the width in the message label's font.
+int WrappedHeight(HWND window, const std::wstring& text, int width)
+{
+    const CClientDC dc(window);
+    const CGdiFont font = CreateUiGdiFont(MulDiv(static_cast<int>(kMessagePoints), ScreenDpi(), 72));
+    if (!dc || !font || text.empty() || width <= 0)
+        return 0;
+    const CSelection selected(dc, font.Get());
+    RECT box{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+    return box.bottom;
+}
+
 } // namespace
 
 CLumoraMessageDlg::CLumoraMessageDlg(std::wstring text, UINT style)
@@ -64,7 +79,14 @@ bool CLumoraMessageDlg::OnInitDialog()
     ReleaseCapture();
     SetText(ApplicationTitle());
 
-    const SIZE box = MessageBoxSize(MeasureOneLine(Handle(), m_text), m_set.fixClose);
+    SIZE box = MessageBoxSize(MeasureOneLine(Handle(), m_text), m_set.fixClose);
+    // The size is reckoned from the text as one line in the DC's own font; where the wrapped message needs
+    // more lines than that leaves room for, the box grows so that none of it is cut off, with a margin above
+    // the button band.
+    const ControlBounds reckoned = MessageTextPlaces(m_set.fixClose, box).message;
+    const int needed = WrappedHeight(Handle(), m_text, reckoned.width);
+    if (needed > reckoned.height)
+        box.cy += needed - reckoned.height + Scaled(10);
     SetFrameSize(box.cx, box.cy);
 
     const std::vector<ControlBounds> places = MessageButtonBounds(m_style, box);

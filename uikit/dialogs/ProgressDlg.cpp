@@ -140,7 +140,8 @@ void CProgressDlg::Layout()
 void CProgressDlg::PlaceCloseButton()
 {
     const int width = FrameSize().cx;
-    SetWindowPos(CloseButton().Handle(), nullptr, width - Scaled(13) - Scaled(20), Scaled(1), 0, 0,
+    // Clear of the border at any resolution.
+    SetWindowPos(CloseButton().Handle(), nullptr, width - Scaled(13) - Scaled(20), Scaled(2), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -89,22 +89,27 @@ bool CShortCutChangedListBox::DrawItem(DRAWITEMSTRUCT& item)
         LineTo(memory, width - 2, height);
     }
     RECT text{2, 1, width - 2, height - 1};
+    const int left = Scaled(10);
 
-    // The name is measured in the dialog's own DC as it comes, not in the list's font.
-    const CClientDC measuring(GetParent(Handle()));
+    // The name is measured in the font it is drawn in and cut to the room right of its start, leaving room
+    // for the "..." of a cut name, so that the row shows where a name goes on.
+    const CSelection fontSelected(memory, m_font.Get());
     const auto measure = [&](std::wstring_view part) {
         SIZE extent{};
         if (!part.empty())
-            GetTextExtentPoint32W(measuring, part.data(), static_cast<int>(part.size()), &extent);
+            GetTextExtentPoint32W(memory, part.data(), static_cast<int>(part.size()), &extent);
         return static_cast<int>(extent.cx);
     };
-    FittedName fitted = FitNameToWidth(m_names[item.itemID], width, measure);
-    if (fitted.shortened)
-        fitted.text += L"...";
-
-    const CSelection fontSelected(memory, m_font.Get());
+    const std::wstring& name = m_names[item.itemID];
+    const int room = text.right - left;
+    FittedName fitted = FitNameToWidth(name, room, measure);
+    if (fitted.shortened) {
+        static constexpr wchar_t kEllipsis[] = L"...";
+        fitted = FitNameToWidth(name, room - measure(kEllipsis), measure);
+        fitted.text += kEllipsis;
+    }
     const int y = (height - Scaled(kFontHeight)) / 2;
-    ExtTextOutW(memory, Scaled(10), y, ETO_OPAQUE | ETO_CLIPPED, &text, fitted.text.c_str(),
+    ExtTextOutW(memory, left, y, ETO_OPAQUE | ETO_CLIPPED, &text, fitted.text.c_str(),
                 static_cast<UINT>(fitted.text.size()), nullptr);
     BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, memory, 0, 0, SRCCOPY);
     return true;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 
 namespace OrvanTests {
 
@@ -35,6 +36,14 @@ inline HWND EnabledDialogOfThread(DWORD threadId, HWND except = nullptr)
     } search{except};
     EnumThreadWindows(threadId, &Search::Visit, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// A window's text.
+inline std::wstring TextOf(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 // Where a child window lies in its dialog's client area.

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "DialogDriver.h"
+#include "framework/Gdi.h"
 #include "uikit/CommonUI.h"
+#include "uikit/Fonts.h"
 #include "uikit/Services.h"
 #include "uikit/dialogs/LumoraMessageDlg.h"
 #include "uikit/dialogs/MessageBoxLayout.h"
@@ -266,21 +268,35 @@ TEST(MessageDialog, GrowsWithItsTextAndIsWiderForFixAndClose)
     RefreshScreenDpi();
 }
 
-TEST(MessageDialog, FixAndCloseShowsTheHeadingAndWrapsALongMessage)
+TEST(MessageDialog, FixAndCloseShowsTheHeadingAndTheWholeWrappedMessage)
 {
-    const std::wstring text(400, L'x');
+    // Short lines: the box's size is reckoned from the text as one line, which leaves too little room for
+    // these lines one below the other.
+    std::wstring text;
+    for (int line = 1; line <= 12; ++line)
+        text += L"Step " + std::to_wstring(line) + L".\n";
     CModalRun run([&] { return CLumoraMessageDlg(text, Quelto::kMessageBoxFixClose | MB_ICONERROR).DoModal(); });
     const HWND box = run.Window();
     ASSERT_NE(box, nullptr);
-    wchar_t heading[100] = {};
-    GetWindowTextW(GetDlgItem(box, 1863), heading, 100);
-    EXPECT_STREQ(heading, L"Unable to Communicate with the Scanner");
+    EXPECT_EQ(TextOf(GetDlgItem(box, 1863)), L"Unable to Communicate with the Scanner");
     const HWND message = GetDlgItem(box, 1844);
-    EXPECT_EQ(GetWindowTextLengthW(message), 400);
+    EXPECT_EQ(TextOf(message), text);
     EXPECT_NE(GetWindowLongW(message, GWL_STYLE) & SS_EDITCONTROL, 0);
     RECT client{};
     GetClientRect(box, &client);
-    EXPECT_GT(client.right, Metric(MetricId::MessageBoxWidth) + Metric(MetricId::FixCloseExtraWidth));
+    EXPECT_GE(client.right, Metric(MetricId::MessageBoxWidth) + Metric(MetricId::FixCloseExtraWidth));
+
+    // Wrapped in the label's font, every line of the message lies inside the label.
+    RECT label{};
+    GetClientRect(message, &label);
+    const CClientDC dc(message);
+    const CGdiFont font = CreateUiGdiFont(MulDiv(10, ScreenDpi(), 72));
+    const CSelection selected(dc, font.Get());
+    RECT wrapped{0, 0, label.right, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+    EXPECT_LE(wrapped.bottom, label.bottom);
+
     PressKeys({VK_RETURN});
     EXPECT_EQ(run.Result(), IDOK);
 }

@@ -68,13 +68,6 @@ private:
     SampleHost::CSettingsStore m_store;
 };
 
-std::wstring TextOf(HWND window)
-{
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // The status label: the dialog's first static text.
 HWND StatusLabel(HWND dialog)
 {
@@ -372,7 +365,7 @@ TEST(ProgressDialog, TextsThatShowScanningOrSavingLeaveTheReservationLayout)
     EXPECT_EQ(GetDlgItem(dialog, kCloseId), close);
     const RECT place = PlaceInDialog(dialog, close);
     EXPECT_EQ(place.left, Metric(MetricId::ProgressWidth) - Scaled(13) - Scaled(20));
-    EXPECT_EQ(place.top, Scaled(1));
+    EXPECT_EQ(place.top, Scaled(2));
     runner.Stop();
 }
 
