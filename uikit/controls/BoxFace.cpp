@@ -3,6 +3,7 @@
 #include "framework/Gdi.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
+#include "uikit/controls/RightToLeft.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ void PaintBoxFace(HWND window, HDC target, const BoxFace& face)
     if (width <= 0 || height <= 0)
         return;
 
+    // The surface is drawn left to right; in a window laid out right to left every place is mirrored here,
+    // the text is set from the right in right-to-left reading order, and the copy is not mirrored again.
+    const bool mirrored = IsLaidOutRightToLeft(window);
+    const auto place = [&](const RECT& rect) { return mirrored ? MirroredIn(rect, width) : rect; };
+
     CMemoryDC memory(target);
     CGdiBitmap surface(CreateCompatibleBitmap(target, width, height));
     if (!memory || !surface)
@@ -72,15 +78,22 @@ void PaintBoxFace(HWND window, HDC target, const BoxFace& face)
     CSelection surfaceSelection(memory, surface.Get());
     PatBlt(memory, 0, 0, width, height, WHITENESS);
 
-    const RECT textArea = BoxTextRect(window);
+    const RECT textArea = place(BoxTextRect(window));
     {
         const CGdiFont font = CreateBoxFont();
         CSelection fontSelection(memory, font.Get());
         const COLORREF oldText = SetTextColor(memory, face.textColour);
         const COLORREF oldBack = SetBkColor(memory, kWhite);
-        const POINT origin = BoxTextOrigin(memory, textArea);
-        ExtTextOutW(memory, origin.x, origin.y, face.textOptions, &textArea, face.text.c_str(),
-                    static_cast<UINT>(face.text.size()), nullptr);
+        const POINT origin = BoxTextOrigin(memory, BoxTextRect(window));
+        UINT options = face.textOptions;
+        int x = origin.x;
+        if (mirrored) {
+            SetTextAlign(memory, TA_RIGHT | TA_TOP | TA_RTLREADING);
+            options |= ETO_RTLREADING;
+            x = width - origin.x;
+        }
+        ExtTextOutW(memory, x, origin.y, options, &textArea, face.text.c_str(), static_cast<UINT>(face.text.size()),
+                    nullptr);
         SetTextColor(memory, oldText);
         SetBkColor(memory, oldBack);
     }
@@ -89,8 +102,7 @@ void PaintBoxFace(HWND window, HDC target, const BoxFace& face)
         Gdiplus::Graphics graphics(memory);
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
         graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-        CRtlMirrorTransform mirror(window, &graphics);
-        const RECT& at = face.pictureRect;
+        const RECT at = place(face.pictureRect);
         graphics.DrawImage(face.picture, Gdiplus::Rect(at.left, at.top, at.right - at.left, at.bottom - at.top), 0, 0,
                            static_cast<INT>(face.picture->GetWidth()), static_cast<INT>(face.picture->GetHeight()),
                            Gdiplus::UnitPixel);
@@ -100,14 +112,15 @@ void PaintBoxFace(HWND window, HDC target, const BoxFace& face)
         CGdiPen pen(CreatePen(PS_INSIDEFRAME, kFrameWidth, BoxFrameColour(face.enabled, face.hovering)));
         CSelection penSelection(memory, pen.Get());
         CSelection brushSelection(memory, GetStockObject(NULL_BRUSH));
-        RECT frame = client;
-        if (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_RTLREADING)
-            OffsetRect(&frame, 1, 0);
-        Rectangle(memory, frame.left, frame.top, frame.right, frame.bottom);
+        Rectangle(memory, client.left, client.top, client.right, client.bottom);
     }
-    FillSolid(memory, face.separator, BoxSeparatorColour(face.enabled));
+    FillSolid(memory, place(face.separator), BoxSeparatorColour(face.enabled));
 
     if (face.focused)
         DrawFocusRect(memory, &textArea);
-    BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+    // A mirrored DC puts logical x on device column width - 1 - x, one left of where the copy belongs.
+    if (mirrored)
+        BitBlt(target, -1, 0, width, height, memory, 0, 0, SRCCOPY | NOMIRRORBITMAP);
+    else
+        BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
 }

@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 #include "uikit/controls/BoxFace.h"
+#include "uikit/controls/RightToLeft.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ bool FeatureCombo::Create(HWND parent, UINT id, const std::wstring& caption, con
     const ControlBounds box{bounds.x, bounds.y, bounds.width, Metric(MetricId::RolloutHeaderHeight)};
     if (!CControl::Create(parent, id, WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_OWNERDRAW, box.Rect()))
         return false;
-    if (GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_RTLREADING)
-        SetWindowLongW(*this, GWL_EXSTYLE, GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+    if (ReadsRightToLeft(parent))
+        TakeRightToLeftLayout(*this);
     m_label.Create(parent, kLabelId, caption, false,
                    {bounds.x, bounds.y - Scaled(kLabelGap), bounds.width, Scaled(kLabelHeight)}, kLabelPoints);
     return true;
@@ -133,7 +134,7 @@ void FeatureCombo::Paint(HDC dc)
     face.text = FittedBoxText();
     face.textColour = enabled ? BoxTextColour() : kDisabledText;
     face.enabled = enabled;
-    face.hovering = m_hover.Hovering();
+    face.hovering = Hovering();
     face.focused = GetFocus() == Handle();
     if (enabled && m_plus) {
         const int width = Scaled(static_cast<int>(m_plus->GetWidth()));
@@ -178,25 +179,8 @@ void FeatureCombo::OnShowWindow(bool show, UINT status)
     CButton::OnShowWindow(show, status);
 }
 
-void FeatureCombo::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void FeatureCombo::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseLeave();
-}
-
 bool FeatureCombo::OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result)
 {
-    if (!CToolTipText::IsRequest(header))
-        return CButton::OnNotify(wParam, header, result);
-    m_toolTip.Answer(header, BoxText());
-    result = 0;
-    return true;
+    return m_toolTip.TryAnswer(header, result, [this] { return BoxText(); }) ||
+           CButton::OnNotify(wParam, header, result);
 }

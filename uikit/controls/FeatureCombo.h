@@ -10,9 +10,9 @@
 #pragma once
 
 #include "framework/Controls.h"
-#include "framework/HoverTracker.h"
 #include "uikit/Painting.h"
 #include "uikit/controls/ControlBounds.h"
+#include "uikit/controls/HoverControl.h"
 #include "uikit/controls/LumoraLabel.h"
 #include "uikit/controls/ToolTipText.h"
 
@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-class FeatureCombo : public CButton
+class FeatureCombo : public CHoverControl<CButton>
 {
 public:
     FeatureCombo();
@@ -32,7 +32,6 @@ public:
     const std::wstring& ValueText() const noexcept { return m_valueText; }
 
     CLumoraLabel& CaptionLabel() noexcept { return m_label; }
-    bool Hovering() const noexcept { return m_hover.Hovering(); }
 
     // The text area of a box window in client coordinates: the client rectangle less 2 at the left and top,
     // 2 at the bottom and 3 + S(29) at the right.
@@ -61,14 +60,11 @@ protected:
     void PreSubclassWindow() override;
     bool OnEraseBkgnd(HDC dc) override;
     void OnShowWindow(bool show, UINT status) override;
-    void OnMouseMove(UINT keys, POINT point) override;
-    void OnMouseLeave() override;
     bool OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result) override;
 
 private:
     std::wstring m_valueText;
     BitmapPtr m_plus;
     CLumoraLabel m_label;
-    CHoverTracker m_hover;
     CToolTipText m_toolTip;
 };

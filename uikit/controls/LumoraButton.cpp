@@ -5,6 +5,7 @@
 #include "uikit/Services.h"
 #include "uikit/TextDrawer.h"
 #include "uikit/controls/PicturePart.h"
+#include "uikit/controls/RightToLeft.h"
 #include "uikit/controls/StateImages.h"
 
 namespace {
@@ -98,15 +99,18 @@ bool CLumoraButton::EnableButton(bool enable)
 void CLumoraButton::Paint(HDC dc)
 {
     const bool enabled = IsWindowEnabled(*this) != FALSE;
-    const bool hovering = m_hover.Hovering();
+    const bool hovering = Hovering();
     Gdiplus::Bitmap* face = !enabled ? m_disabledFace.get() : hovering ? m_hoverFace.get() : m_normalFace.get();
 
     const BitmapPtr buffer = CreateArgbBitmap(m_size.cx, m_size.cy);
     if (!buffer)
         return;
+    // Laid out right to left, the icon and the face change sides; the caption stays readable.
+    const RECT caption = IsLaidOutRightToLeft(*this) ? MirroredIn(m_captionRect, m_size.cx) : m_captionRect;
     {
         Gdiplus::Graphics graphics(buffer.get());
         graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
+        CRtlMirrorTransform mirror(*this, &graphics);
         if (m_icon) {
             const int frame = !enabled ? kIconDisabledFrame : hovering ? kIconHoverFrame : kIconNormalFrame;
             graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
@@ -117,6 +121,9 @@ void CLumoraButton::Paint(HDC dc)
         if (face)
             graphics.DrawImage(face, m_captionRect.left, m_captionRect.top, Width(m_captionRect),
                                Height(m_captionRect));
+    }
+    {
+        Gdiplus::Graphics graphics(buffer.get());
         graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
         TextStyle style;
         style.points = kCaptionPoints;
@@ -124,18 +131,17 @@ void CLumoraButton::Paint(HDC dc)
         style.color = enabled ? kCaption : kDisabledCaption;
         style.horizontal = TextAlign::Center;
         style.vertical = TextAlign::Center;
-        const Gdiplus::RectF box(static_cast<float>(m_captionRect.left), static_cast<float>(m_captionRect.top),
-                                 static_cast<float>(Width(m_captionRect)), static_cast<float>(Height(m_captionRect)));
+        const Gdiplus::RectF box(static_cast<float>(caption.left), static_cast<float>(caption.top),
+                                 static_cast<float>(Width(caption)), static_cast<float>(Height(caption)));
         DrawUiText(graphics, Text(), box, style);
     }
 
-    CRtlPaintScope scope(*this, dc);
+    CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
     Gdiplus::Graphics& target = scope.Graphics();
     target.DrawImage(buffer.get(), 0, 0, m_size.cx, m_size.cy);
     if (GetFocus() == Handle()) {
         const int d = Scaled(kFocusInset);
-        const Gdiplus::Rect cue(m_captionRect.left + d, m_captionRect.top + d, Width(m_captionRect) - 2 * d,
-                                Height(m_captionRect) - 2 * d);
+        const Gdiplus::Rect cue(caption.left + d, caption.top + d, Width(caption) - 2 * d, Height(caption) - 2 * d);
         Gdiplus::Pen halo(kFocusHalo, 3.0f);
         Gdiplus::Pen line(kFocusLine, 1.0f);
         target.DrawRectangle(&halo, cue);
@@ -169,18 +175,4 @@ LRESULT CLumoraButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool CLumoraButton::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseLeave();
 }

@@ -10,9 +10,9 @@
 #pragma once
 
 #include "framework/Controls.h"
-#include "framework/HoverTracker.h"
 #include "uikit/Painting.h"
 #include "uikit/controls/ControlBounds.h"
+#include "uikit/controls/HoverControl.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ enum class ButtonKind
     Primary
 };
 
-class CLumoraButton : public CButton
+class CLumoraButton : public CHoverControl<CButton>
 {
 public:
     // The height given grows by the language's MetricId::ButtonExtraHeight. False when the window could not
@@ -39,7 +39,6 @@ public:
     void Paint(HDC dc);
 
     bool IsDefault() const noexcept { return m_default; }
-    bool Hovering() const noexcept { return m_hover.Hovering(); }
     bool HasIcon() const noexcept { return m_icon != nullptr; }
     // Where the coloured face lies, in client coordinates.
     RECT FaceRect() const noexcept { return m_captionRect; }
@@ -48,8 +47,6 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool DrawItem(DRAWITEMSTRUCT& item) override;
     bool OnEraseBkgnd(HDC dc) override;
-    void OnMouseMove(UINT keys, POINT point) override;
-    void OnMouseLeave() override;
 
 private:
     void MakeFaces(Gdiplus::Color colour, UINT cornerBitmapId);
@@ -62,6 +59,5 @@ private:
     BitmapPtr m_normalFace;
     BitmapPtr m_disabledFace;
     BitmapPtr m_hoverFace;
-    CHoverTracker m_hover;
     bool m_default = false;
 };

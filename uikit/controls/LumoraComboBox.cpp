@@ -4,6 +4,7 @@
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
 #include "uikit/controls/BoxFace.h"
+#include "uikit/controls/RightToLeft.h"
 #include "uikit/controls/StateImages.h"
 
 namespace {
@@ -34,8 +35,8 @@ bool CLumoraComboBox::Create(HWND parent, UINT id, const ControlBounds& bounds)
         WS_VISIBLE | WS_VSCROLL | WS_GROUP | WS_TABSTOP | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED | CBS_DROPDOWNLIST;
     if (!CControl::Create(parent, id, style, window.Rect()))
         return false;
-    if (GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_RTLREADING)
-        SetWindowLongW(*this, GWL_EXSTYLE, GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+    if (ReadsRightToLeft(parent))
+        TakeRightToLeftLayout(*this);
 
     m_font = CreateUiGdiFont(Scaled(kFontHeight));
     SendMessageW(*this, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), TRUE);
@@ -75,7 +76,7 @@ void CLumoraComboBox::DrawControl(HDC dc)
     face.textColour = enabled ? kText : kDisabledText;
     face.textOptions = kTextOptions;
     face.enabled = enabled;
-    face.hovering = m_hover.Hovering();
+    face.hovering = Hovering();
     face.focused = GetFocus() == Handle();
     face.picture = enabled ? m_chevron.get() : m_disabledChevron.get();
     face.pictureRect = ArrowRect();
@@ -146,25 +147,8 @@ HBRUSH CLumoraComboBox::OnCtlColor(HDC, HWND, UINT)
     return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
 }
 
-void CLumoraComboBox::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this) && m_hover.Hovering())
-        InvalidateRect(*this, nullptr, FALSE);
-    CComboBox::OnMouseMove(keys, point);
-}
-
-void CLumoraComboBox::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CComboBox::OnMouseLeave();
-}
-
 bool CLumoraComboBox::OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result)
 {
-    if (!CToolTipText::IsRequest(header))
-        return CComboBox::OnNotify(wParam, header, result);
-    m_toolTip.Answer(header, Text());
-    result = 0;
-    return true;
+    return m_toolTip.TryAnswer(header, result, [this] { return Text(); }) ||
+           CComboBox::OnNotify(wParam, header, result);
 }

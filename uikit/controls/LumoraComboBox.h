@@ -8,12 +8,12 @@
 
 #include "framework/Controls.h"
 #include "framework/Gdi.h"
-#include "framework/HoverTracker.h"
 #include "uikit/Painting.h"
 #include "uikit/controls/ControlBounds.h"
+#include "uikit/controls/HoverControl.h"
 #include "uikit/controls/ToolTipText.h"
 
-class CLumoraComboBox : public CComboBox
+class CLumoraComboBox : public CHoverControl<CComboBox>
 {
 public:
     // bounds.height is the closed box's height plus 48 - 8 rows: the window takes height - 48 + 8 * S(26)
@@ -26,8 +26,6 @@ public:
     // Paints the closed box into the DC at once.
     void DrawControl(HDC dc);
 
-    bool Hovering() const noexcept { return m_hover.Hovering(); }
-
 protected:
     bool DrawItem(DRAWITEMSTRUCT& item) override;
     bool MeasureItem(MEASUREITEMSTRUCT& measure) override;
@@ -35,8 +33,6 @@ protected:
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
     void OnPaint() override;
     bool OnEraseBkgnd(HDC dc) override;
-    void OnMouseMove(UINT keys, POINT point) override;
-    void OnMouseLeave() override;
     bool OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result) override;
 
 private:
@@ -45,6 +41,5 @@ private:
     CGdiFont m_font;
     BitmapPtr m_chevron;
     BitmapPtr m_disabledChevron;
-    CHoverTracker m_hover;
     CToolTipText m_toolTip;
 };

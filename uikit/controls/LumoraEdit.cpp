@@ -2,6 +2,7 @@
 
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
+#include "uikit/controls/RightToLeft.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ std::wstring CLumoraEdit::ToolTipText() const
 void CLumoraEdit::DrawBorder(HDC dc)
 {
     Gdiplus::Graphics graphics(dc);
-    const Gdiplus::Color& colour = !IsWindowEnabled(*this) ? kDisabledBorder
-                                   : m_hover.Hovering()    ? kHoverBorder
-                                                           : kBorder;
+    const Gdiplus::Color& colour = !IsWindowEnabled(*this) ? kDisabledBorder : Hovering() ? kHoverBorder : kBorder;
     Gdiplus::Pen pen(colour, kBorderWidth);
     // Centred on the edges: about half of the pen lies inside the client area, over the system's frame.
     graphics.DrawRectangle(&pen, 0, 0, m_size.cx - 1, m_size.cy - 1);
@@ -52,7 +51,7 @@ INT_PTR CLumoraEdit::OnToolHitTest(POINT, TOOLINFOW& info) const
     info.uId = 0;
     info.uFlags = 0;
     info.lpszText = LPSTR_TEXTCALLBACKW;
-    if (m_parent && IsWindow(m_parent) && (GetWindowLongW(m_parent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+    if (IsLaidOutRightToLeft(m_parent))
         info.uFlags = TTF_RTLREADING;
     return 0;
 }
@@ -69,28 +68,8 @@ void CLumoraEdit::OnPaint()
     DrawBorder(dc);
 }
 
-void CLumoraEdit::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CEdit::OnMouseMove(keys, point);
-}
-
-void CLumoraEdit::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CEdit::OnMouseLeave();
-}
-
 bool CLumoraEdit::OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result)
 {
-    if (!CToolTipText::IsRequest(header))
-        return CEdit::OnNotify(wParam, header, result);
-    // The text is shown as it is: an ampersand is no mnemonic.
-    if (const LONG style = GetWindowLongW(header.hwndFrom, GWL_STYLE); style != 0)
-        SetWindowLongW(header.hwndFrom, GWL_STYLE, style | TTS_NOPREFIX);
-    m_toolTip.Answer(header, ToolTipText());
-    result = 0;
-    return true;
+    return m_toolTip.TryAnswer(header, result, [this] { return ToolTipText(); }) ||
+           CEdit::OnNotify(wParam, header, result);
 }

@@ -7,16 +7,18 @@
 
 #include "framework/Controls.h"
 #include "framework/Gdi.h"
-#include "framework/HoverTracker.h"
 #include "uikit/controls/ControlBounds.h"
+#include "uikit/controls/HoverControl.h"
 #include "uikit/controls/ToolTipText.h"
 
 #include <optional>
 #include <string>
 
-class CLumoraEdit : public CEdit
+class CLumoraEdit : public CHoverControl<CEdit>
 {
 public:
+    CLumoraEdit() noexcept : CHoverControl(HoverErase::OnLeave) {}
+
     bool Create(HWND parent, UINT id, const ControlBounds& bounds);
 
     // A hint shown as the tooltip in place of the text; ClearFixedToolTip goes back to the text.
@@ -26,15 +28,12 @@ public:
     std::wstring ToolTipText() const;
 
     void DrawBorder(HDC dc);
-    bool Hovering() const noexcept { return m_hover.Hovering(); }
 
     INT_PTR OnToolHitTest(POINT point, TOOLINFOW& info) const override;
 
 protected:
     void PreSubclassWindow() override;
     void OnPaint() override;
-    void OnMouseMove(UINT keys, POINT point) override;
-    void OnMouseLeave() override;
     bool OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result) override;
 
 private:
@@ -42,6 +41,5 @@ private:
     SIZE m_size{};
     std::optional<std::wstring> m_fixedToolTip;
     CGdiFont m_font;
-    CHoverTracker m_hover;
     CToolTipText m_toolTip;
 };

@@ -4,6 +4,7 @@
 
 #include "uikit/CommonUI.h"
 #include "uikit/controls/PicturePart.h"
+#include "uikit/controls/RightToLeft.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool CLumoraImgButton::Create(HWND parent, UINT commandId, UINT stripBitmapId, b
     if (!CControl::Create(parent, commandId, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, window))
         return false;
     if (mirrored)
-        SetWindowLongW(*this, GWL_EXSTYLE, GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+        TakeRightToLeftLayout(*this);
     return true;
 }
 
@@ -89,18 +90,4 @@ bool CLumoraImgButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
 bool CLumoraImgButton::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraImgButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraImgButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseLeave();
 }

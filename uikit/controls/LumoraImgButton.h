@@ -6,13 +6,15 @@
 #pragma once
 
 #include "framework/Controls.h"
-#include "framework/HoverTracker.h"
 #include "uikit/Painting.h"
+#include "uikit/controls/HoverControl.h"
 #include "uikit/controls/NotifyHandler.h"
 
-class CLumoraImgButton : public CButton
+class CLumoraImgButton : public CHoverControl<CButton>
 {
 public:
+    CLumoraImgButton() noexcept : CHoverControl(HoverErase::Always) {}
+
     bool Create(HWND parent, UINT commandId, UINT stripBitmapId, bool mirrored, POINT position);
 
     bool EnableButton(bool enable);
@@ -20,7 +22,6 @@ public:
 
     // Told (commandId, 0) before the parent on every click; its answer is ignored. Not owned.
     void SetClickListener(CNotifyHandler* listener) noexcept { m_listener = listener; }
-    bool Hovering() const noexcept { return m_hover.Hovering(); }
     bool HasPicture() const noexcept { return m_strip != nullptr; }
     // The picture's room, in client coordinates: one frame, scaled.
     RECT ImageRect() const noexcept { return m_imageRect; }
@@ -30,8 +31,6 @@ protected:
     bool DrawItem(DRAWITEMSTRUCT& item) override;
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     bool OnEraseBkgnd(HDC dc) override;
-    void OnMouseMove(UINT keys, POINT point) override;
-    void OnMouseLeave() override;
 
 private:
     UINT m_commandId = 0;
@@ -41,5 +40,4 @@ private:
     RECT m_imageRect{};
     CNotifyHandler* m_listener = nullptr;
     bool m_mirrored = false;
-    CHoverTracker m_hover;
 };

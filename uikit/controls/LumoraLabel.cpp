@@ -2,6 +2,7 @@
 
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
+#include "uikit/controls/RightToLeft.h"
 
 #include <cmath>
 
@@ -54,7 +55,7 @@ void CLumoraLabel::SetBackgroundColour(COLORREF colour)
 
 bool CLumoraLabel::ParentIsRightToLeft() const noexcept
 {
-    return m_parent && IsWindow(m_parent) && (GetWindowLongW(m_parent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    return IsLaidOutRightToLeft(m_parent);
 }
 
 bool CLumoraLabel::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

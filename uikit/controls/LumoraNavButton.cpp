@@ -101,7 +101,8 @@ void CLumoraNavButton::Paint(HDC dc)
         picture = m_current->hover.get();
     if (!picture)
         return;
-    CRtlPaintScope scope(*this, dc);
+    // The pictures hold their words; they are shown as they are, also in a right-to-left layout.
+    CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
     scope.Graphics().DrawImage(picture, 0, 0, m_size.cx, m_size.cy);
 }
 
@@ -118,18 +119,4 @@ bool CLumoraNavButton::DrawItem(DRAWITEMSTRUCT& item)
 bool CLumoraNavButton::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraNavButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraNavButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CButton::OnMouseLeave();
 }

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "framework/Controls.h"
-#include "framework/HoverTracker.h"
 #include "uikit/Painting.h"
 #include "uikit/controls/ControlBounds.h"
+#include "uikit/controls/HoverControl.h"
 
 #include <array>
 
@@ -22,9 +22,11 @@ enum class NavLook
     LessAdjustments
 };
 
-class CLumoraNavButton : public CButton
+class CLumoraNavButton : public CHoverControl<CButton>
 {
 public:
+    CLumoraNavButton() noexcept : CHoverControl(HoverErase::Always) {}
+
     // False, and no window, when a chevron bitmap is missing.
     bool Create(HWND parent, const ControlBounds& bounds);
 
@@ -33,13 +35,10 @@ public:
 
     bool EnableButton(bool enable);
     void Paint(HDC dc);
-    bool Hovering() const noexcept { return m_hover.Hovering(); }
 
 protected:
     bool DrawItem(DRAWITEMSTRUCT& item) override;
     bool OnEraseBkgnd(HDC dc) override;
-    void OnMouseMove(UINT keys, POINT point) override;
-    void OnMouseLeave() override;
 
 private:
     struct Pictures
@@ -52,5 +51,4 @@ private:
     SIZE m_size{};
     std::array<Pictures, 4> m_looks;
     const Pictures* m_current = nullptr;
-    CHoverTracker m_hover;
 };

@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
 #include "uikit/controls/PicturePart.h"
+#include "uikit/controls/RightToLeft.h"
 
 #include <windowsx.h>
 
@@ -129,9 +130,9 @@ void CLumoraSlider::DrawChannel(Gdiplus::Graphics& graphics)
     const int left = m_geometry.leftLimit;
     const int overhang = Scaled(kChannelOverhang);
     DrawPicturePart(graphics, *m_channel, Gdiplus::Rect(left - overhang, 0, m_thumbX - left + overhang, m_size.cy), 0,
-             filledRow * m_channelRowHeight, split, m_channelRowHeight);
-    DrawPicturePart(graphics, *m_channel, Gdiplus::Rect(m_thumbX, 0, m_size.cx - m_thumbX - left + overhang, m_size.cy), split,
-             unfilledRow * m_channelRowHeight, m_channelWidth - split, m_channelRowHeight);
+                    filledRow * m_channelRowHeight, split, m_channelRowHeight);
+    DrawPicturePart(graphics, *m_channel, Gdiplus::Rect(m_thumbX, 0, m_size.cx - m_thumbX - left + overhang, m_size.cy),
+                    split, unfilledRow * m_channelRowHeight, m_channelWidth - split, m_channelRowHeight);
 }
 
 void CLumoraSlider::DrawThumb(Gdiplus::Graphics& graphics)
@@ -144,7 +145,7 @@ void CLumoraSlider::DrawThumb(Gdiplus::Graphics& graphics)
     const int left = m_thumbX - width / 2;
     if (m_kind != SliderKind::Arch) {
         DrawPicturePart(graphics, *m_thumb, Gdiplus::Rect(left, Scaled(kThumbTop), width, height), sourceX, 0,
-                 m_thumbFrameWidth, m_thumbHeight);
+                        m_thumbFrameWidth, m_thumbHeight);
         return;
     }
     // The arch thumb leans along the arch: its top moves right as much as its bottom moves left.
@@ -178,7 +179,7 @@ void CLumoraSlider::Draw(HDC dc)
     {
         // The buffer was painted mirrored already.
         CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
-        const bool mirrored = (GetWindowLongW(*this, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+        const bool mirrored = IsLaidOutRightToLeft(*this);
         const int x = mirrored ? -1 : 0;
         const int width = mirrored ? m_size.cx + Scaled(1) : m_size.cx;
         scope.Graphics().DrawImage(m_backBuffer.get(), Gdiplus::Rect(x, 0, width, m_size.cy), 0, 0, m_size.cx,
@@ -223,20 +224,6 @@ void CLumoraSlider::OnPaint()
 bool CLumoraSlider::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraSlider::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, TRUE);
-    CTrackBar::OnMouseMove(keys, point);
-}
-
-void CLumoraSlider::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, TRUE);
-    CTrackBar::OnMouseLeave();
 }
 
 void CLumoraSlider::OnSetFocus(HWND previous)

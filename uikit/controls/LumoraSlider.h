@@ -12,9 +12,9 @@
 #pragma once
 
 #include "framework/Controls.h"
-#include "framework/HoverTracker.h"
 #include "uikit/Painting.h"
 #include "uikit/controls/ControlBounds.h"
+#include "uikit/controls/HoverControl.h"
 
 enum class SliderKind
 {
@@ -36,9 +36,11 @@ struct SliderGeometry
     static int ArchSkew(double fraction) noexcept;
 };
 
-class CLumoraSlider : public CTrackBar
+class CLumoraSlider : public CHoverControl<CTrackBar>
 {
 public:
+    CLumoraSlider() noexcept : CHoverControl(HoverErase::Always) {}
+
     bool Create(HWND parent, UINT id, SliderKind kind, const ControlBounds& bounds);
 
     // The trackbar's range and the painted thumb's.
@@ -53,14 +55,11 @@ public:
     // The painted thumb's centre, in client coordinates.
     POINT ThumbCentre() const noexcept;
     SliderKind Kind() const noexcept { return m_kind; }
-    bool Hovering() const noexcept { return m_hover.Hovering(); }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     bool OnEraseBkgnd(HDC dc) override;
-    void OnMouseMove(UINT keys, POINT point) override;
-    void OnMouseLeave() override;
     void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND next) override;
 
@@ -84,5 +83,4 @@ private:
     int m_thumbX = 0;
     double m_fraction = 0.0;
     bool m_redirecting = false;
-    CHoverTracker m_hover;
 };

@@ -3,6 +3,7 @@
 #include "uikit/CommonUI.h"
 #include "uikit/TextDrawer.h"
 #include "uikit/controls/PicturePart.h"
+#include "uikit/controls/RightToLeft.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ constexpr float kCaptionPoints = 10.0f;
 const Gdiplus::Color kCaptionColour(0xFF000000);
 const Gdiplus::Color kDisabledCaptionColour(0xFF8C8C8C);
 
-bool IsRightToLeft(HWND window) noexcept
-{
-    return window && IsWindow(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
-}
-
 } // namespace
 
 bool CLumoraToggleButton::CreateToggle(HWND parent, UINT id, const std::wstring& caption, DWORD style,
@@ -25,7 +21,7 @@ bool CLumoraToggleButton::CreateToggle(HWND parent, UINT id, const std::wstring&
     m_look = look;
     m_caption = caption;
     m_size = SIZE{bounds.width, bounds.height};
-    const bool parentMirrored = IsRightToLeft(parent);
+    const bool parentMirrored = IsLaidOutRightToLeft(parent);
     m_stripMirrored = look.mirrorStrip && parentMirrored;
     m_strip = LoadResourceBitmap(look.stripId, m_stripMirrored);
     if (m_strip) {
@@ -36,13 +32,13 @@ bool CLumoraToggleButton::CreateToggle(HWND parent, UINT id, const std::wstring&
     if (!CControl::Create(parent, id, WS_VISIBLE | BS_OWNERDRAW | style, bounds.Rect(), caption))
         return false;
     if (parentMirrored)
-        SetWindowLongW(*this, GWL_EXSTYLE, GetWindowLongW(*this, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+        TakeRightToLeftLayout(*this);
     return true;
 }
 
 bool CLumoraToggleButton::Mirrored() const noexcept
 {
-    return IsRightToLeft(Handle());
+    return IsLaidOutRightToLeft(Handle());
 }
 
 void CLumoraToggleButton::SetChecked(bool checked)
@@ -102,18 +98,4 @@ void CLumoraToggleButton::Paint(HDC dc)
 bool CLumoraToggleButton::OnEraseBkgnd(HDC)
 {
     return true;
-}
-
-void CLumoraToggleButton::OnMouseMove(UINT keys, POINT point)
-{
-    if (m_hover.OnMouseMove(*this))
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseMove(keys, point);
-}
-
-void CLumoraToggleButton::OnMouseLeave()
-{
-    if (m_hover.OnMouseLeave())
-        InvalidateRect(*this, nullptr, FALSE);
-    CButton::OnMouseLeave();
 }

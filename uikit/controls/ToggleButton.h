@@ -6,13 +6,13 @@
 #pragma once
 
 #include "framework/Controls.h"
-#include "framework/HoverTracker.h"
 #include "uikit/Painting.h"
 #include "uikit/controls/ControlBounds.h"
+#include "uikit/controls/HoverControl.h"
 
 #include <string>
 
-class CLumoraToggleButton : public CButton
+class CLumoraToggleButton : public CHoverControl<CButton>
 {
 public:
     void Paint(HDC dc);
@@ -20,7 +20,6 @@ public:
     bool IsChecked() const noexcept { return m_checked; }
     // Sets the checked flag and repaints when it changed.
     void SetChecked(bool checked);
-    bool Hovering() const noexcept { return m_hover.Hovering(); }
     const std::wstring& Caption() const noexcept { return m_caption; }
     // Where the box is drawn, in client coordinates.
     RECT BoxRect() const noexcept { return m_boxRect; }
@@ -43,8 +42,6 @@ protected:
     bool Mirrored() const noexcept;
 
     bool OnEraseBkgnd(HDC dc) override;
-    void OnMouseMove(UINT keys, POINT point) override;
-    void OnMouseLeave() override;
 
     COLORREF m_background = RGB(255, 255, 255);
     bool m_checked = false;
@@ -60,5 +57,4 @@ private:
     bool m_stripMirrored = false;
     int m_frameWidth = 0;
     int m_stripHeight = 0;
-    CHoverTracker m_hover;
 };

@@ -20,3 +20,11 @@ void CToolTipText::Answer(NMHDR& header, const std::wstring& text)
     request.szText[0] = L'\0';
     request.hinst = nullptr;
 }
+
+void CToolTipText::ShowPrefixes(HWND toolTip) noexcept
+{
+    if (!toolTip || !IsWindow(toolTip))
+        return;
+    if (const LONG style = GetWindowLongW(toolTip, GWL_STYLE); style != 0 && !(style & TTS_NOPREFIX))
+        SetWindowLongW(toolTip, GWL_STYLE, style | TTS_NOPREFIX);
+}

@@ -21,7 +21,22 @@ public:
     // request). The request must be one (IsRequest).
     void Answer(NMHDR& header, const std::wstring& text);
 
+    // For a control's WM_NOTIFY: when it is a text request, answers it with text() and shows ampersands as
+    // they are (the asking tooltip gets TTS_NOPREFIX); true when it was one.
+    template <typename TextSource>
+    bool TryAnswer(NMHDR& header, LRESULT& result, TextSource&& text)
+    {
+        if (!IsRequest(header))
+            return false;
+        ShowPrefixes(header.hwndFrom);
+        Answer(header, text());
+        result = 0;
+        return true;
+    }
+
 private:
+    static void ShowPrefixes(HWND toolTip) noexcept;
+
     std::wstring m_wide;
     std::string m_narrow;
 };

@@ -1,5 +1,5 @@
 // Shows every Lumora control in its states, side by side, at a chosen resolution, so that a picture of the
-// screen can be looked at:  uikit-controls-gallery.exe [dpi] [seconds]
+// screen can be looked at:  uikit-controls-gallery.exe [dpi] [seconds] [rtl]
 // Each row is one control: normal, with the focus or checked, and disabled. Hover and pressed looks come
 // from moving the pointer over them. Check boxes and radios follow their clicks as their owners would.
 #include <windows.h>
@@ -52,9 +52,15 @@ constexpr UINT kFirstId = 2000;
 
 class CGalleryDialog : public CBorderlessDialog
 {
+public:
+    explicit CGalleryDialog(bool rightToLeft) : m_rightToLeft(rightToLeft) {}
+
 protected:
     bool OnInitDialog() override
     {
+        if (m_rightToLeft)
+            SetWindowLongW(Handle(), GWL_EXSTYLE,
+                           GetWindowLongW(Handle(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
         const bool result = CBorderlessDialog::OnInitDialog();
         SetFrameSize(Scaled(900), Scaled(630));
         ShowButtonBand(false);
@@ -68,9 +74,10 @@ protected:
         TextStyle style;
         style.points = 9.0f;
         style.color = Gdiplus::Color(255, 118, 118, 118);
-        const wchar_t* names[] = {L"Push button", L"Check box", L"Radio", L"Drop-down", L"Edit", L"Feature combo",
-                                  L"Rollout header", L"Image button", L"Label", L"More / Less, spinner",
-                                  L"Slider"};
+        const wchar_t* names[] = {
+            L"Push button",   L"Check box",      L"Radio",        L"Drop-down", L"Edit",
+            L"Feature combo", L"Rollout header", L"Image button", L"Label",     L"More / Less, spinner",
+            L"Slider"};
         for (int row = 0; row < static_cast<int>(std::size(names)); ++row)
             DrawUiText(graphics, names[row],
                        Gdiplus::RectF(static_cast<float>(Scaled(12)), static_cast<float>(RowY(row) + Scaled(6)),
@@ -104,7 +111,8 @@ private:
         m_buttons[0].Create(*this, id++, L"OK", ButtonKind::Primary, {Column(0), RowY(0), buttonWidth, buttonHeight});
         m_buttons[1].Create(*this, id++, L"Cancel", ButtonKind::Secondary,
                             {Column(0) + Scaled(110), RowY(0), buttonWidth, buttonHeight});
-        m_buttons[2].Create(*this, id++, L"Apply", ButtonKind::Primary, {Column(1) + Scaled(30), RowY(0), buttonWidth, buttonHeight});
+        m_buttons[2].Create(*this, id++, L"Apply", ButtonKind::Primary,
+                            {Column(1) + Scaled(30), RowY(0), buttonWidth, buttonHeight});
         m_buttons[2].EnableButton(false);
         m_buttons[3].Create(*this, id++, L"Browse", ButtonKind::Secondary,
                             {Column(1) + Scaled(140), RowY(0), buttonWidth, buttonHeight});
@@ -171,22 +179,25 @@ private:
         EnableWindow(m_headers[2], FALSE);
 
         id = kFirstId + 70;
-        const UINT strips[] = {IDB_ROTATE_LEFT_BUTTON, IDB_ROTATE_RIGHT_BUTTON, IDB_COLOR_PICK_BUTTON,
-                               IDB_CLOSE_BUTTON, IDB_ROTATE_LEFT_BUTTON};
+        const UINT strips[] = {IDB_ROTATE_LEFT_BUTTON, IDB_ROTATE_RIGHT_BUTTON, IDB_COLOR_PICK_BUTTON, IDB_CLOSE_BUTTON,
+                               IDB_ROTATE_LEFT_BUTTON};
         for (int i = 0; i < 5; ++i)
             m_images[i].Create(*this, id++, strips[i], false, {Column(0) + i * Scaled(60), RowY(7) - Scaled(4)});
         m_images[4].EnableButton(false);
 
         id = kFirstId + 80;
-        m_labels[0].Create(*this, id++, L"Brightness", false, {Column(0), RowY(8) + Scaled(4), Scaled(180), Scaled(18)});
+        m_labels[0].Create(*this, id++, L"Brightness", false,
+                           {Column(0), RowY(8) + Scaled(4), Scaled(180), Scaled(18)});
         m_labels[1].Create(*this, id++, L"Scan Settings", true, {Column(1), RowY(8), Scaled(180), Scaled(24)}, 14.0f);
-        m_labels[2].Create(*this, id++, L"Not available", false, {Column(2), RowY(8) + Scaled(4), Scaled(180), Scaled(18)});
+        m_labels[2].Create(*this, id++, L"Not available", false,
+                           {Column(2), RowY(8) + Scaled(4), Scaled(180), Scaled(18)});
         m_labels[2].SetTextColour(RGB(140, 140, 140));
 
         const int navWidth = Metric(MetricId::NavButtonWidth);
         const int navHeight = Metric(MetricId::NavButtonHeight);
         for (int i = 0; i < 4; ++i) {
-            m_navs[i].Create(*this, {Column(0) + i * (navWidth + Scaled(20)), RowY(9) + Scaled(6), navWidth, navHeight});
+            m_navs[i].Create(*this,
+                             {Column(0) + i * (navWidth + Scaled(20)), RowY(9) + Scaled(6), navWidth, navHeight});
             m_navs[i].ShowLook(static_cast<NavLook>(i < 2 ? 0 : 2));
         }
         m_navs[1].EnableButton(false);
@@ -201,7 +212,8 @@ private:
         const SliderKind kinds[] = {SliderKind::Straight, SliderKind::Wedge, SliderKind::Arch, SliderKind::Straight};
         const int sliderWidth = Scaled(170);
         for (int i = 0; i < 4; ++i) {
-            m_sliders[i].Create(*this, id++, kinds[i], {Column(0) + i * Scaled(180), RowY(10), sliderWidth, Scaled(30)});
+            m_sliders[i].Create(*this, id++, kinds[i],
+                                {Column(0) + i * Scaled(180), RowY(10), sliderWidth, Scaled(30)});
             m_sliders[i].SetRange(0, 100);
             m_sliders[i].SetPos(i == 2 ? 80 : 35 + 15 * i);
         }
@@ -209,6 +221,7 @@ private:
         SetFocus(m_buttons[0]);
     }
 
+    bool m_rightToLeft;
     std::array<CLumoraButton, 4> m_buttons;
     CLumoraButton m_iconButton;
     std::array<CLumoraCheckBox, 4> m_checks;
@@ -231,7 +244,7 @@ int main(int argc, char** argv)
     const CGdiplusSession gdiplus;
     SetScreenDpi(argc > 1 ? std::atoi(argv[1]) : 96);
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 5;
-    CGalleryDialog gallery;
+    CGalleryDialog gallery(argc > 3 && std::string(argv[3]) == "rtl");
     if (!gallery.Create(nullptr))
         return 1;
     ShowWindow(gallery, SW_SHOW);

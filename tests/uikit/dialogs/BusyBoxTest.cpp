@@ -115,7 +115,7 @@ TEST(BusyBoxDeathTest, AltF4EndsTheStandAloneApplication)
             const HWND box = ShownBox(runner);
             SetForegroundWindow(box);
             PumpUntil([&] { return GetForegroundWindow() == box; });
-            PressKeys({VK_MENU, VK_F4});
+            PressAltF4();
             PumpUntil([] { return false; });
         },
         testing::ExitedWithCode(0), "");

@@ -38,6 +38,22 @@ inline HWND EnabledDialogOfThread(DWORD threadId, HWND except = nullptr)
     return search.found;
 }
 
+// A left click in the middle of a window.
+inline void ClickCentre(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    ClickClient(window, {client.right / 2, client.bottom / 2});
+}
+
+// Alt+F4, the system's Close command of the active window.
+inline void PressAltF4()
+{
+    Key(VK_MENU, false);
+    PressKey(VK_F4);
+    Key(VK_MENU, true);
+}
+
 // A window's text.
 inline std::wstring TextOf(HWND window)
 {

@@ -76,24 +76,24 @@ void Act(HWND box, Way way)
     case Way::ThirdButton: {
         const HWND button = NthButton(box, static_cast<int>(way) - static_cast<int>(Way::FirstButton));
         ASSERT_NE(button, nullptr);
-        ClickWindow(button);
+        ClickCentre(button);
         break;
     }
     case Way::CloseButton:
-        ClickWindow(GetDlgItem(box, 1164));
+        ClickCentre(GetDlgItem(box, 1164));
         break;
     case Way::Enter:
-        PressKeys({VK_RETURN});
+        PressKey(VK_RETURN);
         break;
     case Way::TabEnter:
-        PressKeys({VK_TAB});
-        PressKeys({VK_RETURN});
+        PressKey(VK_TAB);
+        PressKey(VK_RETURN);
         break;
     case Way::Escape:
-        PressKeys({VK_ESCAPE});
+        PressKey(VK_ESCAPE);
         break;
     case Way::AltF4:
-        PressKeys({VK_MENU, VK_F4});
+        PressAltF4();
         break;
     }
 }
@@ -200,9 +200,9 @@ TEST(MessageDialog, ShowsTheButtonsOfItsSetAndTheCloseButtonLastInTheTabOrder)
     for (const UINT id : order) {
         EXPECT_TRUE(PumpUntil([&] { return FocusOfThread(run.ThreadId()) == GetDlgItem(box, static_cast<int>(id)); }))
             << id;
-        PressKeys({VK_TAB});
+        PressKey(VK_TAB);
     }
-    PressKeys({VK_ESCAPE});
+    PressKey(VK_ESCAPE);
     EXPECT_EQ(run.Result(), IDCANCEL);
 }
 
@@ -240,7 +240,7 @@ TEST(MessageDialog, IconBitsChooseThePicture)
         } else {
             EXPECT_EQ(pixel, RGB(255, 255, 255));
         }
-        PressKeys({VK_ESCAPE});
+        PressKey(VK_ESCAPE);
         run.Result();
     }
 }
@@ -297,7 +297,7 @@ TEST(MessageDialog, FixAndCloseShowsTheHeadingAndTheWholeWrappedMessage)
               DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
     EXPECT_LE(wrapped.bottom, label.bottom);
 
-    PressKeys({VK_RETURN});
+    PressKey(VK_RETURN);
     EXPECT_EQ(run.Result(), IDOK);
 }
 

@@ -195,16 +195,16 @@ TEST(ProgressDialog, EachWayToCancelTellsTheOwnerOnceAndIgnoresWhatFollows)
         ASSERT_TRUE(StatusReads(dialog, L"Saving page 1 of 4"));
         switch (c.way) {
         case CancelWay::CancelButton:
-            ClickWindow(GetDlgItem(dialog, kCancelId));
+            ClickCentre(GetDlgItem(dialog, kCancelId));
             break;
         case CancelWay::CloseButton:
-            ClickWindow(GetDlgItem(dialog, kCloseId));
+            ClickCentre(GetDlgItem(dialog, kCloseId));
             break;
         case CancelWay::Enter:
-            PressKeys({VK_RETURN});
+            PressKey(VK_RETURN);
             break;
         case CancelWay::Escape:
-            PressKeys({VK_ESCAPE});
+            PressKey(VK_ESCAPE);
             break;
         }
         ASSERT_TRUE(PumpUntil([&] { return owner.cancels == 1; }));
@@ -250,22 +250,22 @@ TEST(ProgressDialog, InTheReservationLayoutOnlyYesToTheQuestionCancels)
         EXPECT_EQ(ClientSize(dialog).cy, Metric(MetricId::MessageBoxHeight) - 75);
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kBarId)));
 
-        ClickWindow(GetDlgItem(dialog, kCancelId));
+        ClickCentre(GetDlgItem(dialog, kCancelId));
         const HWND question = WaitForDialogOfThread(ThreadOf(dialog), dialog);
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(TextOf(GetDlgItem(question, 1844)), L"Are you sure you want to cancel job reservation?");
         switch (answer) {
         case Answer::Yes:
-            ClickWindow(GetDlgItem(question, IDOK));
+            ClickCentre(GetDlgItem(question, IDOK));
             break;
         case Answer::No:
-            ClickWindow(GetDlgItem(question, 1845));
+            ClickCentre(GetDlgItem(question, 1845));
             break;
         case Answer::Escape:
-            PressKeys({VK_ESCAPE});
+            PressKey(VK_ESCAPE);
             break;
         case Answer::CloseButton:
-            ClickWindow(GetDlgItem(question, kCloseId));
+            ClickCentre(GetDlgItem(question, kCloseId));
             break;
         }
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(question); }));
@@ -292,7 +292,7 @@ TEST(ProgressDialog, AStopWhileTheQuestionIsOpenClosesBothAndCancelsNothing)
     CProgressDlgThread runner;
     const HWND dialog = StartShown(runner, owner, ProgressKind::Scan);
     ASSERT_NE(dialog, nullptr);
-    ClickWindow(GetDlgItem(dialog, kCancelId));
+    ClickCentre(GetDlgItem(dialog, kCancelId));
     const HWND question = WaitForDialogOfThread(ThreadOf(dialog), dialog);
     ASSERT_NE(question, nullptr);
 
@@ -325,7 +325,7 @@ TEST(ProgressDialog, AtOneHundredPercentNothingCancels)
     runner.SetPosition(99);
     EXPECT_TRUE(IsWindowEnabled(cancel));
     EXPECT_TRUE(IsWindowEnabled(close));
-    ClickWindow(cancel);
+    ClickCentre(cancel);
     EXPECT_TRUE(PumpUntil([&] { return owner.cancels == 1; }));
     runner.Stop();
 }

@@ -47,23 +47,23 @@ TEST(Prompt, AnswersYesNoOrCancelByMouseAndKeyboard)
         ASSERT_NE(dialog, nullptr);
         switch (c.way) {
         case Way::Yes:
-            ClickWindow(GetDlgItem(dialog, IDOK));
+            ClickCentre(GetDlgItem(dialog, IDOK));
             break;
         case Way::No:
-            ClickWindow(GetDlgItem(dialog, 1845));
+            ClickCentre(GetDlgItem(dialog, 1845));
             break;
         case Way::Cancel:
-            ClickWindow(GetDlgItem(dialog, IDCANCEL));
+            ClickCentre(GetDlgItem(dialog, IDCANCEL));
             break;
         case Way::CloseButton:
-            ClickWindow(GetDlgItem(dialog, 1164));
+            ClickCentre(GetDlgItem(dialog, 1164));
             break;
         case Way::EnterOnTheList:
             EXPECT_TRUE(PumpUntil([&] { return FocusOfThread(run.ThreadId()) == GetDlgItem(dialog, 1843); }));
-            PressKeys({VK_RETURN});
+            PressKey(VK_RETURN);
             break;
         case Way::Escape:
-            PressKeys({VK_ESCAPE});
+            PressKey(VK_ESCAPE);
             break;
         }
         EXPECT_EQ(run.Result(), c.answer);
@@ -104,7 +104,7 @@ TEST(Prompt, HasAFixedSizeAndListsEveryNameThreeRowsAtATime)
             EXPECT_EQ(button.right - button.left, 72);
         }
     }
-    PressKeys({VK_ESCAPE});
+    PressKey(VK_ESCAPE);
     EXPECT_EQ(run.Result(), IDCANCEL);
 }
 
