@@ -5,7 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Fonts.h"
 #include "uikit/Services.h"
-#include "uikit/dialogs/TabOrder.h"
+#include "uikit/dialogs/DialogSetup.h"
 
 #include <OrvanScanUI/Instance.h>
 
@@ -29,12 +29,6 @@ UINT IconBitmap(MessageIcon icon) noexcept
         break;
     }
     return 0;
-}
-
-// The window text of the application's boxes: the full title, or the base title while no instance exists.
-std::wstring ApplicationTitle()
-{
-    return g_director ? g_director->GetTitle() : Framework::LoadText(IDS_APP_TITLE);
 }
 
 // The text as one line in the DC's own font, as the box's size is reckoned.
@@ -74,10 +68,7 @@ CLumoraMessageDlg::CLumoraMessageDlg(std::wstring text, UINT style)
 bool CLumoraMessageDlg::OnInitDialog()
 {
     CBorderlessDialog::OnInitDialog();
-    // No other window of the thread keeps the mouse while the box asks.
-    SetCapture(Handle());
-    ReleaseCapture();
-    SetText(ApplicationTitle());
+    TakeApplicationTitle(Handle());
 
     SIZE box = MessageBoxSize(MeasureOneLine(Handle(), m_text), m_set.fixClose);
     // The size is reckoned from the text as one line in the DC's own font; where the wrapped message needs

@@ -6,8 +6,8 @@
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
+#include "uikit/dialogs/DialogSetup.h"
 #include "uikit/dialogs/LumoraMessageDlg.h"
-#include "uikit/dialogs/TabOrder.h"
 
 #include <uxtheme.h>
 

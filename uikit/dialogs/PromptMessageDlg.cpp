@@ -3,8 +3,8 @@
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
+#include "uikit/dialogs/DialogSetup.h"
 #include "uikit/dialogs/MessageBoxLayout.h"
-#include "uikit/dialogs/TabOrder.h"
 
 namespace {
 

@@ -41,12 +41,10 @@ TEST(BusyBox, ShowsOnAThreadOfItsOwnAnimatesAndClosesOnAStopFromAnotherThread)
     ASSERT_NE(box, nullptr);
     EXPECT_NE(GetWindowThreadProcessId(box, nullptr), GetCurrentThreadId());
 
-    RECT client{};
-    GetClientRect(box, &client);
-    EXPECT_EQ(client.right, Scaled(600));
-    EXPECT_EQ(client.bottom, Scaled(350));
+    EXPECT_EQ(ClientSize(box).cx, Scaled(600));
+    EXPECT_EQ(ClientSize(box).cy, Scaled(350));
     // The bar runs along the bottom edge from the left.
-    const POINT barPoint = ScreenPoint(box, {Scaled(4), client.bottom - Scaled(3)});
+    const POINT barPoint = ScreenPoint(box, {Scaled(4), ClientSize(box).cy - Scaled(3)});
     const HDC screen = GetDC(nullptr);
     EXPECT_TRUE(PumpUntil([&] { return GetPixel(screen, barPoint.x, barPoint.y) == RGB(0x01, 0x96, 0xD6); }));
     ReleaseDC(nullptr, screen);

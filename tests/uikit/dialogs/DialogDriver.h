@@ -62,6 +62,14 @@ inline std::wstring TextOf(HWND window)
     return text;
 }
 
+// The size of a window's client area.
+inline SIZE ClientSize(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
 // Where a child window lies in its dialog's client area.
 inline RECT PlaceInDialog(HWND dialog, HWND child)
 {

@@ -1,7 +1,8 @@
 // Not a test: shows one dialog for a while, so that a picture of the screen can be taken of it.
 //   uikit-dialogs-gallery.exe WHAT [seconds]
 // WHAT: yes-no-cancel, ok, retry-cancel, fix-close, long-text, prompt, busy, progress, progress-cancelled,
-// reservation, reservation-question. The screen's resolution is the one the dialogs read.
+// reservation, reservation-question, multipick, multipick-recovery. The screen's resolution is the one the dialogs
+// read.
 #include <windows.h>
 
 #include "framework/MessagePump.h"
@@ -14,7 +15,10 @@
 #include "uikit/dialogs/ProgressThread.h"
 #include "uikit/dialogs/PromptMessageDlg.h"
 
+#include "samplehost/services/SampleHost.h"
 #include "samplehost/services/SettingsStore.h"
+#include "settings/ControlFactories.h"
+#include "uikit/dialogs/LumoraMultiPickMessageDlg.h"
 
 #include <OrvanScanUI/Instance.h>
 
@@ -125,6 +129,25 @@ int main(int argc, char** argv)
     if (what == "progress" || what == "progress-cancelled" || what == "reservation" || what == "reservation-question") {
         ShowProgress(what.starts_with("reservation"), what == "progress-cancelled", what == "reservation-question");
         return 0;
+    }
+    if (what == "multipick") {
+        CLumoraMultiPickMessageDlg notice(kMultiPickNotice);
+        return ShowModal(notice);
+    }
+    if (what == "multipick-recovery") {
+        SampleHost::CSampleHost host(SampleHost::HostConfig{});
+        g_host = &host;
+        g_settings = &host.Settings();
+        host.Settings().SetValue(Quelto::SettingId::PageSides, 1);
+        host.Settings().SetValue(Quelto::SettingId::DuplexCounted, 1);
+        CLumoraMultiPickMessageDlg recovery(kMultiPickRecovery, [](CWnd& dialog) {
+            return CreateBoundRadioGroup(&dialog, std::wstring(), Quelto::SettingId::MultipickRecovery,
+                                         kDetectionChoiceId, {LayoutKind::MultiPickDialog, 0, 0, 0});
+        });
+        const int answer = ShowModal(recovery);
+        g_host = nullptr;
+        g_settings = nullptr;
+        return answer;
     }
     return 2;
 }

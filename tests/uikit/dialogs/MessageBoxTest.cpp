@@ -179,10 +179,8 @@ TEST(MessageDialog, ShowsTheButtonsOfItsSetAndTheCloseButtonLastInTheTabOrder)
     ASSERT_NE(box, nullptr);
     // A short Yes No Cancel box at 96 dpi with the English table: 377 x 235, the buttons 72 wide at
     // x = 107, 197 and 287, y = 192; the close button's top-left at (349, 8).
-    RECT client{};
-    GetClientRect(box, &client);
-    EXPECT_EQ(client.right, Metric(MetricId::MessageBoxWidth));
-    EXPECT_EQ(client.bottom, Metric(MetricId::MessageBoxHeight));
+    EXPECT_EQ(ClientSize(box).cx, Metric(MetricId::MessageBoxWidth));
+    EXPECT_EQ(ClientSize(box).cy, Metric(MetricId::MessageBoxHeight));
     if (ScreenDpi() == 96) {
         const LONG lefts[] = {107, 197, 287};
         for (int i = 0; i < 3; ++i) {

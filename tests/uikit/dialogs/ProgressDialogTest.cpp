@@ -79,13 +79,6 @@ bool StatusReads(HWND dialog, const std::wstring& text)
     return PumpUntil([&] { return TextOf(StatusLabel(dialog)) == text; });
 }
 
-SIZE ClientSize(HWND window)
-{
-    RECT client{};
-    GetClientRect(window, &client);
-    return {client.right, client.bottom};
-}
-
 DWORD ThreadOf(HWND window)
 {
     return GetWindowThreadProcessId(window, nullptr);

@@ -75,10 +75,8 @@ TEST(Prompt, HasAFixedSizeAndListsEveryNameThreeRowsAtATime)
     CModalRun run([] { return CPromptMessageDlg(kNames).DoModal(); });
     const HWND dialog = run.Window();
     ASSERT_NE(dialog, nullptr);
-    RECT client{};
-    GetClientRect(dialog, &client);
-    EXPECT_EQ(client.right, Metric(MetricId::PromptWidth));
-    EXPECT_EQ(client.bottom, Metric(MetricId::PromptHeight));
+    EXPECT_EQ(ClientSize(dialog).cx, Metric(MetricId::PromptWidth));
+    EXPECT_EQ(ClientSize(dialog).cy, Metric(MetricId::PromptHeight));
 
     const HWND list = GetDlgItem(dialog, 1843);
     ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 5);
