@@ -1,0 +1,20 @@
+#include "uikit/dialogs/DialogSetup.h"
+
+#include "framework/Resources.h"
+#include "resources/ResourceIds.h"
+#include "uikit/Services.h"
+
+#include <OrvanScanUI/Instance.h>
+
+void MoveCloseButtonLast(const CBorderlessDialog& dialog) noexcept
+{
+    SetWindowPos(dialog.CloseButton().Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TakeApplicationTitle(HWND dialog)
+{
+    SetCapture(dialog);
+    ReleaseCapture();
+    const std::wstring title = g_director ? g_director->GetTitle() : Framework::LoadText(IDS_APP_TITLE);
+    SetWindowTextW(dialog, title.c_str());
+}
