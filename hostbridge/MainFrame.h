@@ -1,6 +1,7 @@
 // The main window as the instance runs it for the host. Until the real scan window exists this is its
 // empty frame: the borderless frame, as large as the main window, with the application's full title as its
-// window text, which the host (or the user) closes. The instance reaches the window only through the
+// window text, which the host (or the user) closes. Like the real window, it ends the busy box once it is set
+// up. The instance reaches the window only through the
 // operations below, which the real window will implement in its place.
 // Thread: the host's thread, which runs it modally.
 #pragma once
