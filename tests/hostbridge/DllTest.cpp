@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -362,6 +363,57 @@ TEST_F(HostBridge, ProgressDialogOverAHostWindowTakesATotalOfZero)
     session.ui->EndProgress();
     EXPECT_FALSE(session.ui->IsCancelled());
     EXPECT_TRUE(IsWindow(owner));
+    DestroyWindow(owner);
+}
+
+// The windows that the owner owns, on any thread.
+std::vector<HWND> OwnedWindows(HWND owner)
+{
+    struct Search
+    {
+        HWND owner;
+        std::vector<HWND> found;
+    } search{owner, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            if (GetWindow(window, GW_OWNER) == s.owner && IsWindowVisible(window))
+                s.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(HostBridge, DestroyingTheInstanceClosesAShowingProgressDialog)
+{
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                       nullptr, nullptr, nullptr);
+    std::vector<HWND> shown;
+    {
+        CSession session;
+        session.ui->StartBusy();
+        session.ui->BeginProgress(Quelto::ProgressKind::Scan, owner);
+        shown = OwnedWindows(owner);
+        EXPECT_EQ(shown.size(), 1u) << "the progress dialog shows over the host's window";
+        EXPECT_EQ(session.ui->SetProgress(5), Quelto::ProgressAnswer::GoOn);
+    }
+    for (const HWND window : shown)
+        EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(IsWindow(owner));
+    DestroyWindow(owner);
+}
+
+TEST_F(HostBridge, AnUnknownProgressKindShowsNoTextAndStillAnswers)
+{
+    CSession session;
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                       nullptr, nullptr, nullptr);
+    session.ui->BeginProgress(static_cast<Quelto::ProgressKind>(9), owner);
+    EXPECT_EQ(session.ui->SetProgress(50), Quelto::ProgressAnswer::GoOn);
+    EXPECT_EQ(session.ui->SetProgressEx(1, 2), Quelto::ProgressAnswer::GoOn);
+    session.ui->EndProgress();
+    EXPECT_TRUE(OwnedWindows(owner).empty());
     DestroyWindow(owner);
 }
 
