@@ -404,6 +404,32 @@ TEST_F(HostBridge, DestroyingTheInstanceClosesAShowingProgressDialog)
     DestroyWindow(owner);
 }
 
+TEST_F(HostBridge, AfterTheUserCancelsEveryReportSaysCancelledUntilTheEnd)
+{
+    CSession session;
+    session.host.Settings().SetValue(S::JobReservation, 0);
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                       nullptr, nullptr, nullptr);
+    session.ui->BeginProgress(Quelto::ProgressKind::Scan, owner);
+    const std::vector<HWND> shown = OwnedWindows(owner);
+    ASSERT_EQ(shown.size(), 1u);
+    constexpr int kProgressCancelButton = 1840;
+    PostMessageW(shown.front(), WM_COMMAND, MAKEWPARAM(kProgressCancelButton, BN_CLICKED), 0);
+    // The dialog tells the owner on this thread, so this thread must keep answering while it waits.
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (!session.ui->IsCancelled() && GetTickCount64() < deadline)
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT), session.ui->SetProgress(1);
+    ASSERT_TRUE(session.ui->IsCancelled());
+    EXPECT_EQ(session.ui->SetProgress(-1), Quelto::ProgressAnswer::Cancelled);
+    EXPECT_EQ(session.ui->SetProgress(5), Quelto::ProgressAnswer::Cancelled);
+    EXPECT_EQ(session.ui->SetProgressEx(2, 4), Quelto::ProgressAnswer::Cancelled);
+    // The cancelled scan's text stays readable for a while before the dialog goes.
+    session.ui->EndProgress();
+    EXPECT_FALSE(session.ui->IsCancelled());
+    EXPECT_EQ(session.ui->SetProgress(5), Quelto::ProgressAnswer::GoOn);
+    DestroyWindow(owner);
+}
+
 TEST_F(HostBridge, AnUnknownProgressKindShowsNoTextAndStillAnswers)
 {
     CSession session;
