@@ -25,7 +25,13 @@ CScanAppUISide::CScanAppUISide(IScanAppHostSide& host) : m_host(host)
     Framework::SetResourceLanguage(host.GetUILanguage());
     m_baseTitle = host.IsTwainMode() ? kTwainTitle : Framework::LoadText(IDS_APP_TITLE);
     m_host.NotifyUIReady();
-    CreateUIServices();
+    try {
+        CreateUIServices();
+    } catch (...) {
+        // The destructor does not run for an instance that was never made: no pointer may outlive it.
+        ClearUIServices();
+        throw;
+    }
 }
 
 CScanAppUISide::~CScanAppUISide()

@@ -451,8 +451,10 @@ TEST_F(HostBridge, MainWindowFrameRunsUnderTheHostsWindowWithTheTitle)
                                         nullptr, nullptr, nullptr, nullptr);
     static Quelto::IScanAppUISide* running;
     static std::wstring title;
+    static bool mainAfterDeviceDialogs;
     running = session.ui;
     title.clear();
+    mainAfterDeviceDialogs = false;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
         const HWND main = running->GetMainWindow();
         if (!main || !title.empty())
@@ -460,11 +462,16 @@ TEST_F(HostBridge, MainWindowFrameRunsUnderTheHostsWindowWithTheTitle)
         wchar_t text[256] = {};
         GetWindowTextW(main, text, 256);
         title = text;
+        // The device dialogs run over the main window and give it back as the modal dialog afterwards.
+        running->ConfigureDevices();
+        running->SelectDevice(L"", false);
+        mainAfterDeviceDialogs = running->GetMainWindow() == main;
         PostMessageW(main, WM_COMMAND, MAKEWPARAM(1164, BN_CLICKED), 0);
     });
     EXPECT_EQ(session.ui->RunMainDialog(parent), IDCANCEL);
     KillTimer(nullptr, timer);
     EXPECT_EQ(title, L"Orvan Scan - Orvan Virtual Scanner 1");
+    EXPECT_TRUE(mainAfterDeviceDialogs);
     EXPECT_EQ(session.ui->GetMainWindow(), nullptr);
     EXPECT_TRUE(IsWindow(parent));
     EXPECT_TRUE(IsWindowEnabled(parent));
