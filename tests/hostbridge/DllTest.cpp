@@ -338,6 +338,22 @@ TEST_F(ReplacingSave, ChoosingAnotherExtensionLeavesThatFileAlone)
     }
 }
 
+// Choosing the existing file itself: the system's dialog asks before it is replaced, and Yes replaces it
+// with nothing left aside.
+TEST_F(ReplacingSave, ChoosingTheExistingFileAsksInTheDialogAndReplacesIt)
+{
+    CSession session;
+    Prepare(session);
+    ASSERT_EQ(session.ui->ScanAndSave(true, false, Quelto::ScanMode::NewScan), Quelto::RoadResult::Success);
+    session.host.Settings().SetValue(S::ShowSaveAsDialog, 1);
+    CScriptedUser user(
+        {{std::filesystem::path(m_target).filename().wstring(), Press::SaveAs}, {L"", Press::SystemYes}});
+    EXPECT_EQ(session.ui->ScanAndSave(false, true, Quelto::ScanMode::NewScan), Quelto::RoadResult::Success);
+    EXPECT_TRUE(user.AllStepsTaken());
+    EXPECT_EQ(OrvanTests::ReadBytes(m_target).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(FilesIn(m_folder.Path()), 1u);
+}
+
 TEST_F(HostBridge, ProgressReportsWithoutAWindowAndKeepTheQuitMessage)
 {
     CSession session;

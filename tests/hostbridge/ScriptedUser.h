@@ -26,6 +26,7 @@ public:
         Close,  // the caption's close button
         SaveAs, // the Save As dialog: type the path and save
         CancelSaveAs,
+        SystemYes, // Yes in a box of the system's own (the Save As dialog's overwrite question)
     };
     struct Step
     {
@@ -45,7 +46,8 @@ public:
     CScriptedUser(const CScriptedUser&) = delete;
     CScriptedUser& operator=(const CScriptedUser&) = delete;
 
-    // The texts of the boxes answered, in order; "Save As" for the dialog; unexpected ones start with "!".
+    // The texts of the boxes answered, in order ("system dialog" for the Save As dialog and its own
+    // questions); unexpected ones start with "!".
     std::vector<std::wstring> Seen() const
     {
         std::lock_guard lock(m_lock);
@@ -106,7 +108,7 @@ private:
     {
         const HWND label = GetDlgItem(dialog, kMessageLabelId);
         const bool messageBox = label != nullptr;
-        const std::wstring text = messageBox ? TextOf(label) : L"Save As";
+        const std::wstring text = messageBox ? TextOf(label) : L"system dialog";
         const std::size_t index = m_next.load();
         const bool expected =
             index < m_steps.size() && (messageBox ? text.find(m_steps[index].expect) != std::wstring::npos
@@ -145,6 +147,9 @@ private:
         }
         case Press::CancelSaveAs:
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            break;
+        case Press::SystemYes:
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
             break;
         }
         ++m_next;
