@@ -141,7 +141,7 @@ TEST_F(DllStrings, TextsComeBackExactlyWithTheirBlanksQuotesAndBreaks)
         {IDS_SUMMARY_GRAY_PREFIX, L"Gray  -  "},
         {IDS_MENU_MOVE_UP, L"Move &Up"},
         {IDS_ERROR_OUT_OF_MEMORY,
-         L"There is not enough available memory (RAM) on the computefr to complete the scan. Please lower the "
+         L"There is not enough available memory (RAM) on the computer to complete the scan. Please lower the "
          L"resolution setting of the scan and try again."},
     };
     for (const auto& expected : exact) {

@@ -1,0 +1,44 @@
+#include "hostbridge/OrvanScanUIApp.h"
+
+#include "foundation/logging/LogSource.h"
+#include "foundation/utils/Text.h"
+#include "framework/ExceptionBoundary.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <mutex>
+
+COrvanScanUIApp g_application;
+
+namespace {
+
+const TarnLogging::CLogSourceFile kLogSource;
+
+void LogException(const char* where, const char* what) noexcept
+{
+    auto trace = kLogSource.Trace();
+    try {
+        trace.LogFormat(TarnLogging::kLineException, L"%s: %s", TarnUtils::WidenAnsi(where),
+                        TarnUtils::WidenAnsi(what));
+    } catch (...) {
+        // Nothing more can be said.
+    }
+}
+
+} // namespace
+
+void COrvanScanUIApp::EnsureStarted() noexcept
+{
+    static std::once_flag once;
+    std::call_once(once, [this] { m_started = InitInstance(); });
+}
+
+bool COrvanScanUIApp::InitInstance() noexcept
+{
+    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    Framework::SetExceptionReporter(&LogException);
+    return true;
+}

@@ -1,0 +1,23 @@
+// The application object: one exists from the moment the library loads. Its start-up registers the common
+// control classes and routes the window layer's exception reports into the log. Nothing of that may run
+// under the loader's lock, so it runs once, when the first instance is created (EnsureStarted), on the
+// host's thread.
+#pragma once
+
+class COrvanScanUIApp
+{
+public:
+    COrvanScanUIApp() noexcept = default;
+    COrvanScanUIApp(const COrvanScanUIApp&) = delete;
+    COrvanScanUIApp& operator=(const COrvanScanUIApp&) = delete;
+
+    // Runs InitInstance the first time; later calls do nothing.
+    void EnsureStarted() noexcept;
+
+private:
+    bool InitInstance() noexcept;
+
+    bool m_started = false;
+};
+
+extern COrvanScanUIApp g_application;
