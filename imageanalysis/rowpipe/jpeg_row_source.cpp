@@ -204,16 +204,26 @@ int CGetRowJPEG::GetRow(uint8_t* buffer, size_t size) {
     return jpeg_read_scanlines(&state.info, &row, 1) == 1 ? 1 : 0;
 }
 
-int CGetRowJPEG::End() {
-    if (m_state && m_state->created && !m_state->failed) {
-        jpeg_decoder_state& state = *m_state;
-        if (!setjmp(state.error.jump)) {
-            if (state.started && m_rows == m_height)
-                jpeg_finish_decompress(&state.info);
-            else
-                jpeg_abort_decompress(&state.info);
-        }
+namespace {
+
+// Finishes a decompression that delivered every row and aborts any other; an error on the way
+// only ends it sooner.
+void close_decompression(jpeg_decoder_state& state, bool complete) {
+    if (!state.created || state.failed) return;
+    if (setjmp(state.error.jump)) {
+        state.failed = true;
+        return;
     }
+    if (state.started && complete)
+        jpeg_finish_decompress(&state.info);
+    else
+        jpeg_abort_decompress(&state.info);
+}
+
+}  // namespace
+
+int CGetRowJPEG::End() {
+    if (m_state) close_decompression(*m_state, m_rows == m_height);
     Release();
     return 1;
 }
