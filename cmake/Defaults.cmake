@@ -6,8 +6,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_C_STANDARD 11)
 
 # Warnings as errors on our own targets only; dependencies keep their own settings.
+# The library's parts are linked statically, into the DLL or into a test; the DLL's exports are
+# named by hostbridge/OrvanScanUI.def alone, so the public headers' export marks stay empty here.
 function(orvan_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_definitions(${target} PRIVATE ORVANSCANUI_STATIC)
 endfunction()
 
 if(WIN32)
