@@ -26,8 +26,12 @@ ExternalProject_Add(libjpeg_turbo
     BINARY_DIR ${CMAKE_BINARY_DIR}/_deps/jpeg-build
     CMAKE_ARGS ${jpeg_args}
     BUILD_COMMAND ${CMAKE_COMMAND} --build . --target jpeg-static
-    INSTALL_COMMAND ${CMAKE_COMMAND} --install . --component lib
-            COMMAND ${CMAKE_COMMAND} --install . --component include
+    # The package's install rules name no components and would install programs that were not
+    # built, so the library and its four headers are copied.
+    INSTALL_COMMAND ${CMAKE_COMMAND} -E make_directory ${JPEG_PREFIX}/lib ${JPEG_PREFIX}/include
+            COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/libjpeg.a ${JPEG_PREFIX}/lib/
+            COMMAND ${CMAKE_COMMAND} -E copy <SOURCE_DIR>/jpeglib.h <SOURCE_DIR>/jmorecfg.h <SOURCE_DIR>/jerror.h
+                    <BINARY_DIR>/jconfig.h ${JPEG_PREFIX}/include/
     BUILD_BYPRODUCTS ${JPEG_LIBRARY}
     UPDATE_COMMAND "" PATCH_COMMAND "")
 file(MAKE_DIRECTORY ${JPEG_PREFIX}/include)

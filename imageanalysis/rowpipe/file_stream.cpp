@@ -7,7 +7,8 @@
 namespace {
 
 #ifndef _WIN32
-std::string utf8_of(const std::wstring& text) {
+std::string utf8_of(const std::wstring& text)
+{
     std::string out;
     for (wchar_t wide : text) {
         const auto code = static_cast<uint32_t>(wide);
@@ -31,18 +32,22 @@ std::string utf8_of(const std::wstring& text) {
 }
 #endif
 
-int64_t size_of_open_file(std::FILE* file) {
+int64_t size_of_open_file(std::FILE* file)
+{
     const long here = std::ftell(file);
-    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return -1;
     const long size = std::ftell(file);
     std::fseek(file, here, SEEK_SET);
     return size;
 }
 
-}  // namespace
+} // namespace
 
-std::FILE* open_file_for_reading(const std::wstring& path) {
-    if (path.empty() || path.find(L'\0') != std::wstring::npos) return nullptr;
+std::FILE* open_file_for_reading(const std::wstring& path)
+{
+    if (path.empty() || path.find(L'\0') != std::wstring::npos)
+        return nullptr;
 #ifdef _WIN32
     return _wfopen(path.c_str(), L"rb");
 #else
@@ -54,46 +59,68 @@ namespace IDSImpl {
 
 CStream::CStream(std::wstring path) : m_path(std::move(path)) {}
 
-CStream::~CStream() { Close(); }
+CStream::~CStream()
+{
+    Close();
+}
 
-bool CStream::Open() {
+bool CStream::Open()
+{
     Close();
     m_file = open_file_for_reading(m_path);
     return m_file != nullptr;
 }
 
-size_t CStream::Write(const void* buffer, size_t size) {
+size_t CStream::Write(const void* buffer, size_t size)
+{
     return m_file && buffer ? std::fwrite(buffer, 1, size, m_file) : 0;
 }
 
-int CStream::PutChar(int character) { return m_file ? std::fputc(character, m_file) : EOF; }
-
-void CStream::Rewind() {
-    if (m_file) std::rewind(m_file);
+int CStream::PutChar(int character)
+{
+    return m_file ? std::fputc(character, m_file) : EOF;
 }
 
-int64_t CStream::GetSize() {
-    if (m_file) return size_of_open_file(m_file);
+void CStream::Rewind()
+{
+    if (m_file)
+        std::rewind(m_file);
+}
+
+int64_t CStream::GetSize()
+{
+    if (m_file)
+        return size_of_open_file(m_file);
     std::FILE* file = open_file_for_reading(m_path);
-    if (!file) return -1;
+    if (!file)
+        return -1;
     const int64_t size = size_of_open_file(file);
     std::fclose(file);
     return size;
 }
 
-void CStream::Close() {
-    if (m_file) std::fclose(m_file);
+void CStream::Close()
+{
+    if (m_file)
+        std::fclose(m_file);
     m_file = nullptr;
 }
 
-const std::wstring& CStream::GetPath() const { return m_path; }
+const std::wstring& CStream::GetPath() const
+{
+    return m_path;
+}
 
-int64_t CStream::Seek(int64_t offset, int origin) {
+int64_t CStream::Seek(int64_t offset, int origin)
+{
     if (!m_file || offset != static_cast<long>(offset) || std::fseek(m_file, static_cast<long>(offset), origin) != 0)
         return -1;
     return std::ftell(m_file);
 }
 
-size_t CStream::Read(void* buffer, size_t size) { return m_file && buffer ? std::fread(buffer, 1, size, m_file) : 0; }
+size_t CStream::Read(void* buffer, size_t size)
+{
+    return m_file && buffer ? std::fread(buffer, 1, size, m_file) : 0;
+}
 
-}  // namespace IDSImpl
+} // namespace IDSImpl

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <string>
 
-class IDSStreamReader {
+class IDSStreamReader
+{
 public:
     virtual size_t Read(void* buffer, size_t size) = 0;
 
@@ -17,14 +18,16 @@ protected:
     ~IDSStreamReader() = default;
 };
 
-class IDSStreamWriter {
+class IDSStreamWriter
+{
 public:
     virtual size_t Write(const void* buffer, size_t size) = 0;
     virtual int PutChar(int character) = 0;
     virtual ~IDSStreamWriter() = default;
 };
 
-class IDSStream : public IDSStreamWriter, public IDSStreamReader {
+class IDSStream : public IDSStreamWriter, public IDSStreamReader
+{
 public:
     virtual void Rewind() = 0;
     virtual int64_t GetSize() = 0;
@@ -35,7 +38,8 @@ public:
 
 namespace IDSImpl {
 
-class CStream final : public IDSStream {
+class CStream final : public IDSStream
+{
 public:
     explicit CStream(std::wstring path);
     ~CStream() override;
@@ -59,7 +63,7 @@ private:
     std::FILE* m_file = nullptr;
 };
 
-}  // namespace IDSImpl
+} // namespace IDSImpl
 
 // Opens a file for binary reading by its wide name; null when it cannot be opened.
 std::FILE* open_file_for_reading(const std::wstring& path);

@@ -13,14 +13,26 @@
 
 struct jpeg_decoder_state;
 
-enum class jpeg_colour_mode : uint32_t { library_default = 0, grey = 1, rgb = 2, file_own = 3 };
-enum class jpeg_dct_method : uint32_t { accurate_integer = 1, fast_integer = 2, floating_point = 3 };
+enum class jpeg_colour_mode : uint32_t
+{
+    library_default = 0,
+    grey = 1,
+    rgb = 2,
+    file_own = 3
+};
+enum class jpeg_dct_method : uint32_t
+{
+    accurate_integer = 1,
+    fast_integer = 2,
+    floating_point = 3
+};
 
 // Decoding the coefficients of a file of several scans takes the whole image's coefficients at
 // once; a file that would need more than this is refused before the memory is taken.
 constexpr uint64_t k_jpeg_coefficient_limit = 512ull * 1024 * 1024;
 
-class CGetRowJPEG : public CGetRowNode {
+class CGetRowJPEG : public CGetRowNode
+{
 public:
     CGetRowJPEG();
     ~CGetRowJPEG() override;
@@ -57,7 +69,8 @@ private:
 
 // A JPEG source followed by the nearest-neighbour scaler: the library does the power-of-two
 // part of the reduction, the scaler what remains.
-class CGetRowJPEGScaled : public CGetRowNode {
+class CGetRowJPEGScaled : public CGetRowNode
+{
 public:
     CGetRowJPEGScaled();
 

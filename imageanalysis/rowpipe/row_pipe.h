@@ -9,14 +9,16 @@
 #include <cstdint>
 #include <vector>
 
-enum : uint32_t {
+enum : uint32_t
+{
     pixel_format_grey8 = 1,
     pixel_format_bilevel = 2,
     pixel_format_rgb24 = 3,
     pixel_format_grey16 = 4,
 };
 
-struct row_format {
+struct row_format
+{
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t pixel_format = 0;
@@ -25,13 +27,15 @@ struct row_format {
 uint32_t row_format_bytes_per_row(const row_format& format);
 uint32_t row_format_bytes_per_pixel(const row_format& format);
 
-class CRowPipeNode {
+class CRowPipeNode
+{
 public:
     virtual ~CRowPipeNode() = default;
 };
 
 // A node that hands out rows; it pulls them from the node attached upstream of it.
-class CGetRowNode : public virtual CRowPipeNode {
+class CGetRowNode : public virtual CRowPipeNode
+{
 public:
     virtual void Attach(CGetRowNode* upstream);
     virtual int Begin(row_format* format);
@@ -43,7 +47,8 @@ protected:
 };
 
 // A node that takes rows; it pushes them on to the node attached downstream of it.
-class CPutRowNode : public virtual CRowPipeNode {
+class CPutRowNode : public virtual CRowPipeNode
+{
 public:
     virtual void Attach(CPutRowNode* downstream);
     virtual int Begin(row_format* format);
@@ -55,7 +60,8 @@ protected:
 };
 
 // Told after every row that Run moved; answering 0 stops the run.
-class IRowPipeProgress {
+class IRowPipeProgress
+{
 public:
     virtual int RowsDone(uint32_t rows) = 0;
 
@@ -63,7 +69,8 @@ protected:
     ~IRowPipeProgress() = default;
 };
 
-class CRowPipeController : public virtual CRowPipeNode {
+class CRowPipeController : public virtual CRowPipeNode
+{
 public:
     virtual int Run(IRowPipeProgress* progress);
     virtual const row_format& GetFormat() const;
@@ -80,16 +87,20 @@ private:
     row_format m_format;
 };
 
-// One contiguous block of pixels with a pointer to the start of every row.
-struct row_image {
+// One contiguous block of pixels, row after row.
+struct row_image
+{
     row_format format;
     uint32_t bytes_per_row = 0;
     std::vector<uint8_t> pixels;
-    std::vector<uint8_t*> rows;
+
+    uint8_t* row(uint32_t y) { return pixels.data() + static_cast<size_t>(y) * bytes_per_row; }
+    const uint8_t* row(uint32_t y) const { return pixels.data() + static_cast<size_t>(y) * bytes_per_row; }
 };
 
 // Keeps a whole image in memory: written row by row, read back row by row.
-class CRowBuffer {
+class CRowBuffer
+{
 public:
     virtual ~CRowBuffer() = default;
     virtual int Begin(row_format* format);
@@ -105,7 +116,8 @@ protected:
 };
 
 // The sink end of a pipe that collects the image in a row buffer.
-class CPutRowBuffer : public CRowBuffer, public CPutRowNode {
+class CPutRowBuffer : public CRowBuffer, public CPutRowNode
+{
 public:
     int Begin(row_format* format) override;
     int PutRow(const uint8_t* buffer, size_t size) override;
@@ -114,7 +126,8 @@ public:
 
 // State of the nearest-neighbour scaler: either factors or a target size, and the maps from
 // output columns and rows to source bytes and rows.
-class CScaleRow {
+class CScaleRow
+{
 public:
     void SetFactors(double horizontal, double vertical);
     void SetTargetSize(uint32_t width, uint32_t height);
@@ -126,7 +139,11 @@ public:
     double VerticalFactor() const { return m_factor_y; }
 
 protected:
-    enum class scale_mode { by_factors, to_size };
+    enum class scale_mode
+    {
+        by_factors,
+        to_size
+    };
 
     scale_mode m_mode = scale_mode::by_factors;
     uint32_t m_target_width = 0;
@@ -143,7 +160,8 @@ protected:
 };
 
 // Scales the rows of the node upstream of it by nearest neighbour; grey and colour only.
-class CGetRowScale : public CGetRowNode, public CScaleRow {
+class CGetRowScale : public CGetRowNode, public CScaleRow
+{
 public:
     int Begin(row_format* format) override;
     int GetRow(uint8_t* buffer, size_t size) override;

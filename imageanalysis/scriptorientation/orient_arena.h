@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-struct orient_component {
+struct orient_component
+{
     uint32_t pixel_count;
     uint64_t sum_x;
     uint64_t sum_y;
@@ -25,15 +26,16 @@ struct orient_component {
     uint8_t root;
 };
 
-struct orient_engine {
+struct orient_engine
+{
     uint32_t capacity_width;
     uint32_t capacity_height;
     int status;
-    uint8_t* binary;               // capacity; 0 ink, 255 paper; later 1 for accepted ink
-    uint16_t* labels;              // capacity
-    orient_component* components;  // k_orient_max_labels + 1, label 0 unused
-    uint32_t* parent;              // label equivalences
-    uint32_t* roots;               // labels that were never merged into another
+    uint8_t* binary;              // capacity; 0 ink, 255 paper; later 1 for accepted ink
+    uint16_t* labels;             // capacity
+    orient_component* components; // k_orient_max_labels + 1, label 0 unused
+    uint32_t* parent;             // label equivalences
+    uint32_t* roots;              // labels that were never merged into another
     uint32_t root_count;
     uint32_t accepted_count;
     classifier_scratch* scratch;

@@ -20,18 +20,21 @@ constexpr double k_largest_side_per_dpi = 0.45555;
 constexpr uint8_t k_ink = 0;
 constexpr uint8_t k_paper = 255;
 
-struct tile_box {
+struct tile_box
+{
     uint32_t x0, y0, x1, y1;
 };
 
 // The threshold of a tile, whether to invert it, and whether it has contrast at all.
-struct tile_split {
+struct tile_split
+{
     int threshold;
     bool inverted;
     bool contrast;
 };
 
-tile_split otsu_split(const std::array<uint32_t, 256>& histogram, uint64_t total, uint32_t working_dpi) {
+tile_split otsu_split(const std::array<uint32_t, 256>& histogram, uint64_t total, uint32_t working_dpi)
+{
     std::array<double, 256> omega{};
     std::array<double, 256> mu{};
     double cumulative = 0.0;
@@ -65,7 +68,8 @@ tile_split otsu_split(const std::array<uint32_t, 256>& histogram, uint64_t total
 }
 
 // Binarises all tiles; false when no tile had contrast.
-bool binarise(orient_engine& engine, const orient_image& image, uint32_t working_dpi) {
+bool binarise(orient_engine& engine, const orient_image& image, uint32_t working_dpi)
+{
     const uint32_t tile_w = image.width / k_tiles;
     const uint32_t tile_h = image.height / k_tiles;
     bool any_contrast = false;
@@ -76,7 +80,8 @@ bool binarise(orient_engine& engine, const orient_image& image, uint32_t working
             std::array<uint32_t, 256> histogram{};
             for (uint32_t y = box.y0; y < box.y1; ++y) {
                 const uint8_t* row = image.pixels + static_cast<size_t>(y) * image.width;
-                for (uint32_t x = box.x0; x < box.x1; ++x) ++histogram[row[x]];
+                for (uint32_t x = box.x0; x < box.x1; ++x)
+                    ++histogram[row[x]];
             }
             const uint64_t total = uint64_t{box.x1 - box.x0} * (box.y1 - box.y0);
             const tile_split split = otsu_split(histogram, total, working_dpi);
@@ -90,14 +95,16 @@ bool binarise(orient_engine& engine, const orient_image& image, uint32_t working
                     std::memset(out + box.x0, k_paper, box.x1 - box.x0);
                     continue;
                 }
-                for (uint32_t x = box.x0; x < box.x1; ++x) out[x] = row[x] > split.threshold ? above : below;
+                for (uint32_t x = box.x0; x < box.x1; ++x)
+                    out[x] = row[x] > split.threshold ? above : below;
             }
         }
     }
     return any_contrast;
 }
 
-uint32_t find_root(uint32_t* parent, uint32_t label) {
+uint32_t find_root(uint32_t* parent, uint32_t label)
+{
     while (parent[label] != label) {
         parent[label] = parent[parent[label]];
         label = parent[label];
@@ -105,7 +112,8 @@ uint32_t find_root(uint32_t* parent, uint32_t label) {
     return label;
 }
 
-void start_component(orient_component& c, uint32_t x, uint32_t y) {
+void start_component(orient_component& c, uint32_t x, uint32_t y)
+{
     c = orient_component{};
     c.min_x = c.max_x = x;
     c.min_y = c.max_y = y;
@@ -113,29 +121,40 @@ void start_component(orient_component& c, uint32_t x, uint32_t y) {
     c.root = 1;
 }
 
-void add_pixel(orient_component& c, uint32_t x, uint32_t y) {
+void add_pixel(orient_component& c, uint32_t x, uint32_t y)
+{
     ++c.pixel_count;
     c.sum_x += x;
     c.sum_y += y;
-    if (x < c.min_x) c.min_x = x;
-    if (x > c.max_x) c.max_x = x;
-    if (y < c.min_y) c.min_y = y;
-    if (y > c.max_y) c.max_y = y;
+    if (x < c.min_x)
+        c.min_x = x;
+    if (x > c.max_x)
+        c.max_x = x;
+    if (y < c.min_y)
+        c.min_y = y;
+    if (y > c.max_y)
+        c.max_y = y;
 }
 
-void absorb(orient_component& into, orient_component& from) {
+void absorb(orient_component& into, orient_component& from)
+{
     into.pixel_count += from.pixel_count;
     into.sum_x += from.sum_x;
     into.sum_y += from.sum_y;
-    if (from.min_x < into.min_x) into.min_x = from.min_x;
-    if (from.max_x > into.max_x) into.max_x = from.max_x;
-    if (from.min_y < into.min_y) into.min_y = from.min_y;
-    if (from.max_y > into.max_y) into.max_y = from.max_y;
+    if (from.min_x < into.min_x)
+        into.min_x = from.min_x;
+    if (from.max_x > into.max_x)
+        into.max_x = from.max_x;
+    if (from.min_y < into.min_y)
+        into.min_y = from.min_y;
+    if (from.max_y > into.max_y)
+        into.max_y = from.max_y;
     from.root = 0;
 }
 
 // Labels the ink; orient_ok or orient_too_many_components.
-int label_ink(orient_engine& engine, const orient_image& image, uint32_t* label_end) {
+int label_ink(orient_engine& engine, const orient_image& image, uint32_t* label_end)
+{
     const uint32_t width = image.width;
     uint32_t* parent = engine.parent;
     orient_component* components = engine.components;
@@ -151,15 +170,20 @@ int label_ink(orient_engine& engine, const orient_image& image, uint32_t* label_
             }
             uint32_t neighbours[4];
             int n = 0;
-            if (x > 0 && labels[x - 1]) neighbours[n++] = labels[x - 1];
+            if (x > 0 && labels[x - 1])
+                neighbours[n++] = labels[x - 1];
             if (above) {
-                if (x > 0 && above[x - 1]) neighbours[n++] = above[x - 1];
-                if (above[x]) neighbours[n++] = above[x];
-                if (x + 1 < width && above[x + 1]) neighbours[n++] = above[x + 1];
+                if (x > 0 && above[x - 1])
+                    neighbours[n++] = above[x - 1];
+                if (above[x])
+                    neighbours[n++] = above[x];
+                if (x + 1 < width && above[x + 1])
+                    neighbours[n++] = above[x + 1];
             }
             uint32_t label;
             if (n == 0) {
-                if (next > k_orient_max_labels) return orient_too_many_components;
+                if (next > k_orient_max_labels)
+                    return orient_too_many_components;
                 label = next++;
                 parent[label] = label;
                 start_component(components[label], x, y);
@@ -167,7 +191,8 @@ int label_ink(orient_engine& engine, const orient_image& image, uint32_t* label_
                 label = find_root(parent, neighbours[0]);
                 for (int i = 1; i < n; ++i) {
                     const uint32_t other = find_root(parent, neighbours[i]);
-                    if (other == label) continue;
+                    if (other == label)
+                        continue;
                     const uint32_t smaller = other < label ? other : label;
                     const uint32_t larger = other < label ? label : other;
                     absorb(components[smaller], components[larger]);
@@ -186,28 +211,34 @@ int label_ink(orient_engine& engine, const orient_image& image, uint32_t* label_
             break;
         }
     }
-    for (uint32_t label = 1; label < next; ++label) parent[label] = find_root(parent, label);
+    for (uint32_t label = 1; label < next; ++label)
+        parent[label] = find_root(parent, label);
     parent[0] = 0;
     *label_end = next;
     return orient_ok;
 }
 
-}  // namespace
+} // namespace
 
-int orient_find_components(orient_engine& engine, const orient_image& image, uint32_t working_dpi) {
+int orient_find_components(orient_engine& engine, const orient_image& image, uint32_t working_dpi)
+{
     engine.root_count = 0;
     engine.accepted_count = 0;
-    if (image.width < k_tiles || image.height < k_tiles) return orient_no_contrast;
-    if (!binarise(engine, image, working_dpi)) return orient_no_contrast;
+    if (image.width < k_tiles || image.height < k_tiles)
+        return orient_no_contrast;
+    if (!binarise(engine, image, working_dpi))
+        return orient_no_contrast;
     uint32_t next = 1;
     const int labelled = label_ink(engine, image, &next);
-    if (labelled != orient_ok) return labelled;
+    if (labelled != orient_ok)
+        return labelled;
 
     const double smallest = k_smallest_side_per_dpi * working_dpi;
     const double largest = k_largest_side_per_dpi * working_dpi;
     for (uint32_t label = 1; label < next; ++label) {
         orient_component& c = engine.components[label];
-        if (!c.root) continue;
+        if (!c.root)
+            continue;
         c.mean_x = static_cast<uint32_t>(c.sum_x / c.pixel_count);
         c.mean_y = static_cast<uint32_t>(c.sum_y / c.pixel_count);
         c.width = c.max_x - c.min_x + 1;
@@ -216,7 +247,8 @@ int orient_find_components(orient_engine& engine, const orient_image& image, uin
         c.box_minus_count = c.box_area - c.pixel_count;
         c.accepted = c.width > smallest && c.height > smallest && c.width < largest && c.height < largest;
         engine.roots[engine.root_count++] = label;
-        if (c.accepted) ++engine.accepted_count;
+        if (c.accepted)
+            ++engine.accepted_count;
     }
 
     const size_t pixels = static_cast<size_t>(image.width) * image.height;

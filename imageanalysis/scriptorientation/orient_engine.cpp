@@ -7,26 +7,36 @@ namespace {
 
 constexpr size_t k_alignment = 16;
 
-size_t aligned(size_t bytes) { return (bytes + k_alignment - 1) / k_alignment * k_alignment; }
+size_t aligned(size_t bytes)
+{
+    return (bytes + k_alignment - 1) / k_alignment * k_alignment;
+}
 
-size_t pixel_count(const orient_image& image) { return static_cast<size_t>(image.width) * image.height; }
+size_t pixel_count(const orient_image& image)
+{
+    return static_cast<size_t>(image.width) * image.height;
+}
 
-size_t arena_size_for(size_t pixels) {
+size_t arena_size_for(size_t pixels)
+{
     return k_alignment + aligned(sizeof(orient_engine)) + aligned(pixels) + aligned(pixels * sizeof(uint16_t)) +
            aligned((k_orient_max_labels + 1) * sizeof(orient_component)) +
            2 * aligned((k_orient_max_labels + 1) * sizeof(uint32_t)) + aligned(sizeof(classifier_scratch));
 }
 
-uint8_t* take(uint8_t*& cursor, size_t bytes) {
+uint8_t* take(uint8_t*& cursor, size_t bytes)
+{
     uint8_t* area = cursor;
     cursor += aligned(bytes);
     return area;
 }
 
-}  // namespace
+} // namespace
 
-int orient_check_params(const orient_engine_params* params) {
-    if (!params || !params->image || !params->image->pixels) return orient_no_input;
+int orient_check_params(const orient_engine_params* params)
+{
+    if (!params || !params->image || !params->image->pixels)
+        return orient_no_input;
     const orient_image& image = *params->image;
     if (image.dpi < 1 || image.dpi > k_orient_max_dpi || image.width < 1 || image.width > k_orient_max_side ||
         image.height < 1 || image.height > k_orient_max_side || params->mode > 2 || params->script_hint > 7)
@@ -34,15 +44,20 @@ int orient_check_params(const orient_engine_params* params) {
     return orient_ok;
 }
 
-size_t orient_mem_req(const orient_engine_params* params) {
-    if (orient_check_params(params) != orient_ok) return 0;
+size_t orient_mem_req(const orient_engine_params* params)
+{
+    if (orient_check_params(params) != orient_ok)
+        return 0;
     return arena_size_for(pixel_count(*params->image));
 }
 
-int orient_init(void* arena, orient_engine** handle, const orient_engine_params* params) {
-    if (!arena || !handle) return orient_no_input;
+int orient_init(void* arena, orient_engine** handle, const orient_engine_params* params)
+{
+    if (!arena || !handle)
+        return orient_no_input;
     const int check = orient_check_params(params);
-    if (check != orient_ok) return check;
+    if (check != orient_ok)
+        return check;
     const size_t pixels = pixel_count(*params->image);
     std::memset(arena, 0, arena_size_for(pixels));
     auto address = reinterpret_cast<uintptr_t>(arena);
@@ -61,30 +76,43 @@ int orient_init(void* arena, orient_engine** handle, const orient_engine_params*
     return orient_ok;
 }
 
-int orient_get_status(const orient_engine* engine) { return engine ? engine->status : orient_no_input; }
-
-void orient_reset(orient_engine* engine) {
-    if (engine) engine->status = orient_ok;
+int orient_get_status(const orient_engine* engine)
+{
+    return engine ? engine->status : orient_no_input;
 }
 
-uint32_t orient_working_dpi(uint32_t dpi) { return dpi <= 200 ? 150 : 300; }
+void orient_reset(orient_engine* engine)
+{
+    if (engine)
+        engine->status = orient_ok;
+}
 
-int orient_extract_features(orient_engine* engine, const orient_image& image, int32_t features[k_feature_count]) {
-    if (!engine) return orient_no_input;
+uint32_t orient_working_dpi(uint32_t dpi)
+{
+    return dpi <= 200 ? 150 : 300;
+}
+
+int orient_extract_features(orient_engine* engine, const orient_image& image, int32_t features[k_feature_count])
+{
+    if (!engine)
+        return orient_no_input;
     if (image.width > engine->capacity_width || image.height > engine->capacity_height ||
         static_cast<size_t>(image.width) * image.height >
             static_cast<size_t>(engine->capacity_width) * engine->capacity_height)
         return orient_too_large;
     const int found = orient_find_components(*engine, image, orient_working_dpi(image.dpi));
-    if (found != orient_ok) return found;
+    if (found != orient_ok)
+        return found;
     return orient_form_features(*engine, image, features);
 }
 
-int orient_detect(const orient_engine_params* params, orient_engine_result* result, orient_engine* engine) {
+int orient_detect(const orient_engine_params* params, orient_engine_result* result, orient_engine* engine)
+{
     const int check = orient_check_params(params);
     if (check != orient_ok || !result || !engine) {
         const int status = check != orient_ok ? check : orient_no_input;
-        if (engine) engine->status = status;
+        if (engine)
+            engine->status = status;
         return status;
     }
     const orient_image& image = *params->image;
@@ -110,9 +138,11 @@ int orient_detect(const orient_engine_params* params, orient_engine_result* resu
             result->script_conf = 0.0;
             status = orient_too_few_components;
         }
-        if (status == orient_ok) status = orient_form_features(*engine, image, features);
         if (status == orient_ok)
-            status = orient_classify(features, working_dpi, params->mode, params->script_hint, result, *engine->scratch);
+            status = orient_form_features(*engine, image, features);
+        if (status == orient_ok)
+            status =
+                orient_classify(features, working_dpi, params->mode, params->script_hint, result, *engine->scratch);
     }
     engine->status = status;
     return status;

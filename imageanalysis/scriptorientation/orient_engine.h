@@ -14,7 +14,8 @@
 
 #include "scriptorientation/svm_predict.h"
 
-enum orient_script : uint32_t {
+enum orient_script : uint32_t
+{
     script_unknown = 0,
     script_chinese = 1,
     script_korean = 2,
@@ -27,9 +28,16 @@ enum orient_script : uint32_t {
 };
 
 // Orientation codes of the engine's result: the clockwise turn of the content from upright.
-enum orient_code : uint32_t { orient_0 = 1, orient_180 = 2, orient_270 = 3, orient_90 = 4 };
+enum orient_code : uint32_t
+{
+    orient_0 = 1,
+    orient_180 = 2,
+    orient_270 = 3,
+    orient_90 = 4
+};
 
-enum orient_status : int {
+enum orient_status : int
+{
     orient_ok = 0,
     orient_too_many_components = 1,
     orient_no_contrast = 4,
@@ -45,24 +53,27 @@ constexpr uint32_t k_orient_max_dpi = 600;
 constexpr uint32_t k_orient_max_labels = 60000;
 constexpr int k_orient_min_components = 20;
 
-struct orient_image {
+struct orient_image
+{
     const uint8_t* pixels;
     uint32_t height;
     uint32_t width;
     uint32_t dpi;
 };
 
-struct orient_engine_params {
+struct orient_engine_params
+{
     const orient_image* image;
-    uint32_t mode;         // 0: a hint is the answer, no turn; 1, 2: the turn with the script's model
-    uint32_t script_hint;  // 0 or a script 1..7
+    uint32_t mode;        // 0: a hint is the answer, no turn; 1, 2: the turn with the script's model
+    uint32_t script_hint; // 0 or a script 1..7
 };
 
-struct orient_engine_result {
+struct orient_engine_result
+{
     uint32_t orientation_code;
     uint32_t script_id;
-    double orient_conf;  // 0..1
-    double script_conf;  // 0..1
+    double orient_conf; // 0..1
+    double script_conf; // 0..1
 };
 
 struct orient_engine;
@@ -83,5 +94,5 @@ uint32_t orient_working_dpi(uint32_t dpi);
 int orient_extract_features(orient_engine* engine, const orient_image& image, int32_t features[k_feature_count]);
 
 // Classifies a feature vector as orient_detect does after its features are formed.
-int orient_classify(const int32_t features[k_feature_count], uint32_t working_dpi, uint32_t mode,
-                    uint32_t script_hint, orient_engine_result* result, classifier_scratch& scratch);
+int orient_classify(const int32_t features[k_feature_count], uint32_t working_dpi, uint32_t mode, uint32_t script_hint,
+                    orient_engine_result* result, classifier_scratch& scratch);

@@ -8,28 +8,35 @@ namespace {
 
 #include "scriptorientation/orient_model_tables.inc"
 
-int hex_digit(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
+int hex_digit(char c)
+{
+    return c <= '9' ? c - '0' : c - 'a' + 10;
+}
 
 // Owns what one descriptor points into.
-struct expanded_model {
+struct expanded_model
+{
     std::vector<svm_node> vectors;
     std::vector<double> coefficient_values;
     std::vector<const double*> coefficient_rows;
 };
 
-struct expanded_set {
+struct expanded_set
+{
     classifier_model_set set{};
     expanded_model storage[model_slot_count];
 };
 
-void expand(const compact_model& compact, classifier_model& model, expanded_model& storage) {
+void expand(const compact_model& compact, classifier_model& model, expanded_model& storage)
+{
     const int vectors = compact.vector_count;
     const int rows = compact.class_count > 1 ? compact.class_count - 1 : 0;
     storage.vectors.assign(static_cast<size_t>(vectors) * k_nodes_per_vector, svm_node{-1, 0.0});
     for (int v = 0; v < vectors; ++v) {
         int32_t features[k_feature_count];
         const char* hex = compact.vectors_hex + static_cast<size_t>(v) * k_feature_count * 2;
-        for (int i = 0; i < k_feature_count; ++i) features[i] = hex_digit(hex[2 * i]) * 16 + hex_digit(hex[2 * i + 1]);
+        for (int i = 0; i < k_feature_count; ++i)
+            features[i] = hex_digit(hex[2 * i]) * 16 + hex_digit(hex[2 * i + 1]);
         classifier_scale_features(features, storage.vectors.data() + static_cast<size_t>(v) * k_nodes_per_vector,
                                   compact.scale);
     }
@@ -53,7 +60,8 @@ void expand(const compact_model& compact, classifier_model& model, expanded_mode
     model.scale = compact.scale;
 }
 
-std::unique_ptr<expanded_set> expand_set(model_resolution resolution) {
+std::unique_ptr<expanded_set> expand_set(model_resolution resolution)
+{
     auto expanded = std::make_unique<expanded_set>();
     const compact_model* tables = compact_models(resolution);
     for (int slot = 0; slot < model_slot_count; ++slot)
@@ -61,13 +69,15 @@ std::unique_ptr<expanded_set> expand_set(model_resolution resolution) {
     return expanded;
 }
 
-}  // namespace
+} // namespace
 
-const compact_model* compact_models(model_resolution resolution) {
+const compact_model* compact_models(model_resolution resolution)
+{
     return resolution == model_resolution::dpi150 ? k_models_150 : k_models_300;
 }
 
-const classifier_model_set& classifier_models(model_resolution resolution) {
+const classifier_model_set& classifier_models(model_resolution resolution)
+{
     static const std::unique_ptr<expanded_set> set_150 = expand_set(model_resolution::dpi150);
     static const std::unique_ptr<expanded_set> set_300 = expand_set(model_resolution::dpi300);
     return resolution == model_resolution::dpi150 ? set_150->set : set_300->set;

@@ -11,24 +11,30 @@
 #include <cstdint>
 
 // A model as the trainer writes it.
-struct compact_model {
+struct compact_model
+{
     double gamma;
     int32_t class_count;
     int32_t vector_count;
     const int32_t* labels;
     const int32_t* vectors_per_class;
-    const char* vectors_hex;     // vector_count x 74 features, two hex digits each
-    const float* coefficients;   // class_count - 1 rows of vector_count
-    const double* bias;          // class_count x (class_count - 1) / 2 each
+    const char* vectors_hex;   // vector_count x 74 features, two hex digits each
+    const float* coefficients; // class_count - 1 rows of vector_count
+    const double* bias;        // class_count x (class_count - 1) / 2 each
     const double* sigmoid_slope;
     const double* sigmoid_offset;
-    const double* scale;         // 150 values: bounds, then minimum and maximum of each feature
+    const double* scale; // 150 values: bounds, then minimum and maximum of each feature
 };
 
-enum class model_resolution { dpi150, dpi300 };
+enum class model_resolution
+{
+    dpi150,
+    dpi300
+};
 
 // Descriptor numbers within a set.
-enum model_slot : int {
+enum model_slot : int
+{
     slot_orient_numeral = 0,
     slot_orient_chinese = 1,
     slot_orient_devanagari = 2,
@@ -43,7 +49,8 @@ enum model_slot : int {
     model_slot_count = 11,
 };
 
-struct classifier_model_set {
+struct classifier_model_set
+{
     classifier_model models[model_slot_count];
 };
 

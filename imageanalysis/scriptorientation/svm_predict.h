@@ -13,28 +13,31 @@ constexpr int k_max_classes = 16;
 constexpr int k_max_vectors = 4096;
 constexpr int k_max_decisions = 240;
 
-struct svm_node {
-    int32_t index;  // 1..74; -1 ends a vector
+struct svm_node
+{
+    int32_t index; // 1..74; -1 ends a vector
     double value;
 };
 
-struct classifier_model {
-    int32_t model_kind;   // 0: classification
-    int32_t kernel_kind;  // 2: RBF
+struct classifier_model
+{
+    int32_t model_kind;  // 0: classification
+    int32_t kernel_kind; // 2: RBF
     double gamma;
     int32_t class_count;
     int32_t vector_count;
-    const svm_node* vectors;              // vector_count rows of k_nodes_per_vector nodes
-    const double* const* coefficients;    // class_count - 1 rows of vector_count
-    const double* bias;                   // one a class pair, pairs (i, j) with i < j in order
-    const double* sigmoid_slope;          // as bias
-    const double* sigmoid_offset;         // as bias
-    const int32_t* label;                 // class_count labels
-    const int32_t* vectors_per_class;     // class_count counts, in the order of vectors
-    const double* scale;                  // lower, upper, then (minimum, maximum) for features 1..74
+    const svm_node* vectors;           // vector_count rows of k_nodes_per_vector nodes
+    const double* const* coefficients; // class_count - 1 rows of vector_count
+    const double* bias;                // one a class pair, pairs (i, j) with i < j in order
+    const double* sigmoid_slope;       // as bias
+    const double* sigmoid_offset;      // as bias
+    const int32_t* label;              // class_count labels
+    const int32_t* vectors_per_class;  // class_count counts, in the order of vectors
+    const double* scale;               // lower, upper, then (minimum, maximum) for features 1..74
 };
 
-struct classifier_scratch {
+struct classifier_scratch
+{
     double decision_values[k_max_decisions];
     int32_t class_start[k_max_classes];
     int32_t votes[k_max_classes];

@@ -11,7 +11,8 @@
 
 #include "scriptorientation/svm_predict.h"
 
-struct feature_row {
+struct feature_row
+{
     int script = 0;
     std::string source_script;
     int resolution = 0;

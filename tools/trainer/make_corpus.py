@@ -72,6 +72,17 @@ def clean(text):
 ROFF_ESCAPE = re.compile(r"\\f\[?[A-Z0-9]*\]?|\\\(..|\\\[[^\]]*\]|\\s[-+]?\d|\\[-e&|^ ~0c%]|\\\*\(?..?|\\.")
 
 
+NAMED_GLYPHS = {":a": "ä", ":o": "ö", ":u": "ü", ":A": "Ä", ":O": "Ö", ":U": "Ü", "ss": "ß", "'e": "é",
+                "`e": "è", "^e": "ê", "'a": "á", "`a": "à", "^a": "â", ",c": "ç", "~n": "ñ", "'o": "ó",
+                "'i": "í", "'u": "ú", "^o": "ô", "aq": "'", "dq": '"', "em": "-", "en": "-", "hy": "-"}
+
+
+def named_glyphs(text):
+    text = re.sub(r"\\\[u([0-9A-Fa-f]{4,5})\]", lambda m: chr(int(m.group(1), 16)), text)
+    text = re.sub(r"\\\[(..)\]", lambda m: NAMED_GLYPHS.get(m.group(1), m.group(0)), text)
+    return re.sub(r"\\\((..)", lambda m: NAMED_GLYPHS.get(m.group(1), m.group(0)), text)
+
+
 def man_paragraphs(path):
     try:
         with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
@@ -86,9 +97,9 @@ def man_paragraphs(path):
                     paragraphs.append(" ".join(current))
                 current = []
             if line.startswith((".B ", ".I ", ".BR ", ".IR ", ".BI ", ".RB ", ".IB ", ".RI ")):
-                current.append(re.sub(r'"', "", line.split(" ", 1)[1]))
+                current.append(ROFF_ESCAPE.sub("", named_glyphs(re.sub(r'"', "", line.split(" ", 1)[1]))))
             continue
-        current.append(ROFF_ESCAPE.sub("", line))
+        current.append(ROFF_ESCAPE.sub("", named_glyphs(line)))
     if current:
         paragraphs.append(" ".join(current))
     return paragraphs

@@ -34,125 +34,207 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct font_family {
+struct font_family
+{
     const char* name;
     bool held_out;
 };
 
 // Families by corpus. Greek and Cyrillic are set in the Latin families that carry them.
-const std::map<std::string, std::vector<font_family>>& families() {
+const std::map<std::string, std::vector<font_family>>& families()
+{
     static const std::map<std::string, std::vector<font_family>> table = {
         {"latin",
-         {{"Nimbus Roman", false}, {"Nimbus Sans", false}, {"C059", false}, {"P052", false}, {"URW Bookman", false},
-          {"URW Gothic", false}, {"Nimbus Sans Narrow", false}, {"FreeSerif", false}, {"FreeSans", false},
-          {"FreeMono", false}, {"Noto Serif", false}, {"Noto Sans", false}, {"Liberation Sans", false},
-          {"Liberation Mono", false}, {"DejaVu Serif", false}, {"Z003", false},
-          {"Liberation Serif", true}, {"DejaVu Sans", true}, {"Nimbus Mono PS", true}}},
+         {{"Nimbus Sans", false},
+          {"C059", false},
+          {"P052", false},
+          {"URW Bookman", false},
+          {"URW Gothic", false},
+          {"Nimbus Sans Narrow", false},
+          {"FreeSerif", false},
+          {"FreeSans", false},
+          {"FreeMono", false},
+          {"Noto Serif", false},
+          {"Noto Sans", false},
+          {"Liberation Sans", false},
+          {"Liberation Mono", false},
+          {"DejaVu Serif", false},
+          {"Z003", false},
+          {"Liberation Serif", true},
+          {"DejaVu Sans", true},
+          {"Nimbus Mono PS", true}}},
         {"greek",
-         {{"Nimbus Roman", false}, {"Nimbus Sans", false}, {"C059", false}, {"P052", false}, {"FreeSerif", false},
-          {"FreeSans", false}, {"Noto Serif", false}, {"Noto Sans", false}, {"Liberation Sans", false},
-          {"DejaVu Serif", false}, {"Liberation Serif", true}, {"DejaVu Sans", true}}},
+         {{"Nimbus Sans", false},
+          {"C059", false},
+          {"P052", false},
+          {"FreeSerif", false},
+          {"FreeSans", false},
+          {"Noto Serif", false},
+          {"Noto Sans", false},
+          {"Liberation Sans", false},
+          {"DejaVu Serif", false},
+          {"Liberation Serif", true},
+          {"DejaVu Sans", true}}},
         {"cyrillic",
-         {{"Nimbus Roman", false}, {"Nimbus Sans", false}, {"C059", false}, {"P052", false}, {"URW Bookman", false},
-          {"FreeSerif", false}, {"FreeSans", false}, {"FreeMono", false}, {"Noto Serif", false}, {"Noto Sans", false},
-          {"Liberation Sans", false}, {"DejaVu Serif", false}, {"Liberation Serif", true}, {"DejaVu Sans", true}}},
+         {{"Nimbus Sans", false},
+          {"C059", false},
+          {"P052", false},
+          {"URW Bookman", false},
+          {"FreeSerif", false},
+          {"FreeSans", false},
+          {"FreeMono", false},
+          {"Noto Serif", false},
+          {"Noto Sans", false},
+          {"Liberation Sans", false},
+          {"DejaVu Serif", false},
+          {"Liberation Serif", true},
+          {"DejaVu Sans", true}}},
         {"chinese",
-         {{"AR PL UMing CN", false}, {"AR PL UMing TW", false}, {"Noto Sans CJK SC", false},
-          {"Noto Serif CJK SC", false}, {"Noto Sans CJK TC", false}, {"Noto Serif CJK TC", false},
-          {"WenQuanYi Zen Hei", false}, {"AR PL UKai CN", true}, {"AR PL UKai TW", true},
+         {{"AR PL UMing CN", false},
+          {"AR PL UMing TW", false},
+          {"Noto Sans CJK SC", false},
+          {"Noto Serif CJK SC", false},
+          {"Noto Sans CJK TC", false},
+          {"Noto Serif CJK TC", false},
+          {"WenQuanYi Zen Hei", false},
+          {"AR PL UKai CN", true},
+          {"AR PL UKai TW", true},
           {"WenQuanYi Micro Hei", true}}},
         {"japanese",
-         {{"IPAMincho", false}, {"IPAPMincho", false}, {"Noto Serif CJK JP", false}, {"Noto Sans CJK JP", false},
-          {"Noto Sans Mono CJK JP", false}, {"WenQuanYi Zen Hei", false}, {"IPAGothic", true},
+         {{"IPAMincho", false},
+          {"IPAPMincho", false},
+          {"Noto Serif CJK JP", false},
+          {"Noto Sans CJK JP", false},
+          {"Noto Sans Mono CJK JP", false},
+          {"WenQuanYi Zen Hei", false},
+          {"IPAGothic", true},
           {"IPAPGothic", true}}},
         {"korean",
-         {{"NanumGothic", false}, {"NanumMyeongjo", false}, {"NanumSquare", false}, {"NanumSquareRound", false},
-          {"UnDotum", false}, {"UnGraphic", false}, {"UnGungseo", false}, {"UnDinaru", false},
-          {"Noto Sans CJK KR", false}, {"Noto Serif CJK KR", false}, {"UnBatang", true},
+         {{"NanumGothic", false},
+          {"NanumMyeongjo", false},
+          {"NanumSquare", false},
+          {"NanumSquareRound", false},
+          {"UnDotum", false},
+          {"UnGraphic", false},
+          {"UnGungseo", false},
+          {"UnDinaru", false},
+          {"Noto Sans CJK KR", false},
+          {"Noto Serif CJK KR", false},
+          {"UnBatang", true},
           {"NanumBarunGothic", true}}},
         {"devanagari",
-         {{"Noto Sans Devanagari", false}, {"Noto Serif Devanagari", false}, {"Sarai", false}, {"FreeSans", false},
-          {"FreeSerif", false}, {"Lohit Devanagari", true}}},
+         {{"Noto Sans Devanagari", false},
+          {"Noto Serif Devanagari", false},
+          {"Sarai", false},
+          {"FreeSans", false},
+          {"FreeSerif", false},
+          {"Lohit Devanagari", true}}},
     };
     return table;
 }
 
-int detector_script(const std::string& corpus) {
-    if (corpus == "chinese") return script_chinese;
-    if (corpus == "japanese") return script_japanese;
-    if (corpus == "korean") return script_korean;
-    if (corpus == "devanagari") return script_devanagari;
-    if (corpus == "numeral") return script_numeral;
+int detector_script(const std::string& corpus)
+{
+    if (corpus == "chinese")
+        return script_chinese;
+    if (corpus == "japanese")
+        return script_japanese;
+    if (corpus == "korean")
+        return script_korean;
+    if (corpus == "devanagari")
+        return script_devanagari;
+    if (corpus == "numeral")
+        return script_numeral;
     return script_roman;
 }
 
-bool is_cjk(const std::string& corpus) { return corpus == "chinese" || corpus == "japanese" || corpus == "korean"; }
+bool is_cjk(const std::string& corpus)
+{
+    return corpus == "chinese" || corpus == "japanese" || corpus == "korean";
+}
 
 // A text source is held out when its name hashes into the last fifth.
-bool held_out_source(const std::string& name) {
+bool held_out_source(const std::string& name)
+{
     uint32_t hash = 2166136261u;
-    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    for (unsigned char c : name)
+        hash = (hash ^ c) * 16777619u;
     return hash % 5 == 0;
 }
 
-struct text_source {
+struct text_source
+{
     std::string name;
     std::vector<std::string> paragraphs;
 };
 
-std::vector<text_source> load_sources(const fs::path& folder, bool held_out, size_t limit, std::mt19937& rng) {
+std::vector<text_source> load_sources(const fs::path& folder, bool held_out, size_t limit, std::mt19937& rng)
+{
     std::vector<fs::path> files;
     if (fs::is_directory(folder))
         for (const auto& entry : fs::directory_iterator(folder))
-            if (held_out_source(entry.path().stem().string()) == held_out) files.push_back(entry.path());
+            if (held_out_source(entry.path().stem().string()) == held_out)
+                files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::shuffle(files.begin(), files.end(), rng);
-    if (files.size() > limit) files.resize(limit);
+    if (files.size() > limit)
+        files.resize(limit);
     std::vector<text_source> sources;
     for (const fs::path& file : files) {
         text_source source{file.stem().string(), {}};
         std::ifstream in(file);
         std::string line;
         while (std::getline(in, line))
-            if (!line.empty()) source.paragraphs.push_back(line);
-        if (!source.paragraphs.empty()) sources.push_back(std::move(source));
+            if (!line.empty())
+                source.paragraphs.push_back(line);
+        if (!source.paragraphs.empty())
+            sources.push_back(std::move(source));
     }
     return sources;
 }
 
-size_t utf8_length(const std::string& text) {
+size_t utf8_length(const std::string& text)
+{
     size_t n = 0;
     for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
+        if ((c & 0xC0) != 0x80)
+            ++n;
     return n;
 }
 
 // A font that Pango resolves to the family asked for, and that has every glyph of a text.
-class resolved_font {
+class resolved_font
+{
 public:
-    resolved_font(PangoFontMap* map, PangoContext* context, const std::string& family) {
+    resolved_font(PangoFontMap* map, PangoContext* context, const std::string& family)
+    {
         PangoFontDescription* description = pango_font_description_from_string(family.c_str());
         pango_font_description_set_size(description, 12 * PANGO_SCALE);
         m_font = pango_font_map_load_font(map, context, description);
         pango_font_description_free(description);
-        if (!m_font) return;
+        if (!m_font)
+            return;
         PangoFontDescription* got = pango_font_describe(m_font);
         m_matches = g_ascii_strcasecmp(pango_font_description_get_family(got), family.c_str()) == 0;
         pango_font_description_free(got);
     }
-    ~resolved_font() {
-        if (m_font) g_object_unref(m_font);
+    ~resolved_font()
+    {
+        if (m_font)
+            g_object_unref(m_font);
     }
     resolved_font(const resolved_font&) = delete;
     resolved_font& operator=(const resolved_font&) = delete;
 
     bool Usable() const { return m_font && m_matches; }
 
-    bool Covers(const std::string& text) const {
+    bool Covers(const std::string& text) const
+    {
         const char* p = text.c_str();
         while (*p) {
             const gunichar c = g_utf8_get_char(p);
-            if (!g_unichar_isspace(c) && !pango_font_has_char(m_font, c)) return false;
+            if (!g_unichar_isspace(c) && !pango_font_has_char(m_font, c))
+                return false;
             p = g_utf8_next_char(p);
         }
         return true;
@@ -163,14 +245,17 @@ private:
     bool m_matches = false;
 };
 
-struct grey_page {
+struct grey_page
+{
     uint32_t width = 0;
     uint32_t height = 0;
     std::vector<uint8_t> pixels;
 };
 
-grey_page turned(const grey_page& page, int turn) {
-    if (turn == 0) return page;
+grey_page turned(const grey_page& page, int turn)
+{
+    if (turn == 0)
+        return page;
     grey_page out;
     const bool sideways = turn == 90 || turn == 270;
     out.width = sideways ? page.height : page.width;
@@ -180,7 +265,7 @@ grey_page turned(const grey_page& page, int turn) {
         for (uint32_t x = 0; x < page.width; ++x) {
             uint32_t ox = x;
             uint32_t oy = y;
-            if (turn == 90) {  // clockwise
+            if (turn == 90) { // clockwise
                 ox = page.height - 1 - y;
                 oy = x;
             } else if (turn == 180) {
@@ -196,14 +281,17 @@ grey_page turned(const grey_page& page, int turn) {
     return out;
 }
 
-void box_blur(std::vector<float>& plane, uint32_t width, uint32_t height, int radius) {
-    if (radius <= 0) return;
+void box_blur(std::vector<float>& plane, uint32_t width, uint32_t height, int radius)
+{
+    if (radius <= 0)
+        return;
     std::vector<float> line(std::max(width, height));
     const float scale = 1.0f / static_cast<float>(2 * radius + 1);
     for (uint32_t y = 0; y < height; ++y) {
         float* row = plane.data() + static_cast<size_t>(y) * width;
         float sum = 0;
-        for (int i = -radius; i <= radius; ++i) sum += row[std::clamp<int>(i, 0, static_cast<int>(width) - 1)];
+        for (int i = -radius; i <= radius; ++i)
+            sum += row[std::clamp<int>(i, 0, static_cast<int>(width) - 1)];
         for (uint32_t x = 0; x < width; ++x) {
             line[x] = sum * scale;
             sum += row[std::min<int>(static_cast<int>(x) + radius + 1, static_cast<int>(width) - 1)] -
@@ -213,17 +301,22 @@ void box_blur(std::vector<float>& plane, uint32_t width, uint32_t height, int ra
     }
     for (uint32_t x = 0; x < width; ++x) {
         float sum = 0;
-        auto at = [&](int y) { return plane[static_cast<size_t>(std::clamp<int>(y, 0, static_cast<int>(height) - 1)) * width + x]; };
-        for (int i = -radius; i <= radius; ++i) sum += at(i);
+        auto at = [&](int y) {
+            return plane[static_cast<size_t>(std::clamp<int>(y, 0, static_cast<int>(height) - 1)) * width + x];
+        };
+        for (int i = -radius; i <= radius; ++i)
+            sum += at(i);
         for (uint32_t y = 0; y < height; ++y) {
             line[y] = sum * scale;
             sum += at(static_cast<int>(y) + radius + 1) - at(static_cast<int>(y) - radius);
         }
-        for (uint32_t y = 0; y < height; ++y) plane[static_cast<size_t>(y) * width + x] = line[y];
+        for (uint32_t y = 0; y < height; ++y)
+            plane[static_cast<size_t>(y) * width + x] = line[y];
     }
 }
 
-void jpeg_round_trip(grey_page& page, int quality) {
+void jpeg_round_trip(grey_page& page, int quality)
+{
     jpeg_compress_struct compress{};
     jpeg_error_mgr errors{};
     compress.err = jpeg_std_error(&errors);
@@ -260,23 +353,27 @@ void jpeg_round_trip(grey_page& page, int quality) {
     std::free(buffer);
 }
 
-void write_pgm(const grey_page& page, const fs::path& path) {
+void write_pgm(const grey_page& page, const fs::path& path)
+{
     std::ofstream out(path, std::ios::binary);
     out << "P5\n" << page.width << ' ' << page.height << "\n255\n";
     out.write(reinterpret_cast<const char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size()));
 }
 
-class renderer {
+class renderer
+{
 public:
     renderer(std::string corpus, fs::path corpus_root, bool held_out, int resolution, uint32_t seed)
-        : m_corpus(std::move(corpus)), m_held_out(held_out), m_resolution(resolution), m_rng(seed) {
+        : m_corpus(std::move(corpus)), m_held_out(held_out), m_resolution(resolution), m_rng(seed)
+    {
         m_map = pango_cairo_font_map_get_default();
         m_context = pango_font_map_create_context(m_map);
         const std::string text_corpus = m_corpus == "numeral" ? "latin" : m_corpus;
         m_sources = load_sources(corpus_root / text_corpus, held_out, 400, m_rng);
         m_latin = load_sources(corpus_root / "latin", held_out, 60, m_rng);
         for (const font_family& family : families().at(text_corpus)) {
-            if (family.held_out != held_out) continue;
+            if (family.held_out != held_out)
+                continue;
             auto font = std::make_unique<resolved_font>(m_map, m_context, family.name);
             if (font->Usable()) {
                 m_families.push_back(family.name);
@@ -314,30 +411,37 @@ private:
     std::vector<std::unique_ptr<resolved_font>> m_fonts;
 };
 
-std::string renderer::LatinWords(const resolved_font& font) {
-    if (m_latin.empty()) return "2024";
+std::string renderer::LatinWords(const resolved_font& font)
+{
+    if (m_latin.empty())
+        return "2024";
     for (int attempt = 0; attempt < 10; ++attempt) {
         const text_source& source = m_latin[static_cast<size_t>(Integer(0, static_cast<int>(m_latin.size()) - 1))];
         const std::string& paragraph =
             source.paragraphs[static_cast<size_t>(Integer(0, static_cast<int>(source.paragraphs.size()) - 1))];
         size_t start = paragraph.find(' ', static_cast<size_t>(Integer(0, static_cast<int>(paragraph.size()) / 2)));
-        if (start == std::string::npos) start = 0;
+        if (start == std::string::npos)
+            start = 0;
         std::string words;
         const int count = Integer(1, 3);
         size_t at = start;
         for (int w = 0; w < count && at < paragraph.size(); ++w) {
             size_t end = paragraph.find(' ', at + 1);
-            if (end == std::string::npos) end = paragraph.size();
+            if (end == std::string::npos)
+                end = paragraph.size();
             words += paragraph.substr(at, end - at);
             at = end;
         }
-        if (Chance(0.4)) words += " " + std::to_string(Integer(1, 9999));
-        if (font.Covers(words)) return " " + words + " ";
+        if (Chance(0.4))
+            words += " " + std::to_string(Integer(1, 9999));
+        if (font.Covers(words))
+            return " " + words + " ";
     }
     return " " + std::to_string(Integer(1, 9999)) + " ";
 }
 
-std::string renderer::Prose(size_t characters, const resolved_font& font, std::string* source_name) {
+std::string renderer::Prose(size_t characters, const resolved_font& font, std::string* source_name)
+{
     const text_source& source = m_sources[static_cast<size_t>(Integer(0, static_cast<int>(m_sources.size()) - 1))];
     *source_name = source.name;
     std::string text;
@@ -346,10 +450,13 @@ std::string renderer::Prose(size_t characters, const resolved_font& font, std::s
     for (size_t tries = 0; utf8_length(text) < characters && tries < source.paragraphs.size() * 2 + 8; ++tries) {
         const std::string& paragraph = source.paragraphs[index];
         index = (index + 1) % source.paragraphs.size();
-        if (!font.Covers(paragraph)) continue;
-        if (!text.empty()) text += Chance(0.5) ? "\n" : " ";
+        if (!font.Covers(paragraph))
+            continue;
+        if (!text.empty())
+            text += Chance(0.5) ? "\n" : " ";
         text += paragraph;
-        if (mixed && Chance(0.5)) text += LatinWords(font);
+        if (mixed && Chance(0.5))
+            text += LatinWords(font);
     }
     // Cut to about the length asked for, at a character boundary.
     size_t kept = 0;
@@ -362,7 +469,8 @@ std::string renderer::Prose(size_t characters, const resolved_font& font, std::s
     return text;
 }
 
-std::string renderer::NumeralTable(size_t characters) {
+std::string renderer::NumeralTable(size_t characters)
+{
     std::string text;
     const int columns = Integer(2, 8);
     const int style = Integer(0, 5);
@@ -371,7 +479,10 @@ std::string renderer::NumeralTable(size_t characters) {
         if (with_labels && !m_latin.empty() && Chance(0.5)) {
             const text_source& source = m_latin[static_cast<size_t>(Integer(0, static_cast<int>(m_latin.size()) - 1))];
             const std::string& p = source.paragraphs[0];
-            text += p.substr(0, std::min<size_t>(p.size(), static_cast<size_t>(Integer(3, 14))));
+            size_t cut = std::min<size_t>(p.size(), static_cast<size_t>(Integer(3, 14)));
+            while (cut < p.size() && (static_cast<unsigned char>(p[cut]) & 0xC0) == 0x80)
+                ++cut;
+            text += p.substr(0, cut);
             text += "\t";
         }
         for (int c = 0; c < columns; ++c) {
@@ -379,12 +490,24 @@ std::string renderer::NumeralTable(size_t characters) {
             const int kind = (style + c) % 6;
             const double value = std::pow(10.0, Uniform(0, 6));
             switch (kind) {
-            case 0: std::snprintf(cell, sizeof cell, "%d", static_cast<int>(value)); break;
-            case 1: std::snprintf(cell, sizeof cell, "%.2f", value / 100); break;
-            case 2: std::snprintf(cell, sizeof cell, "%d,%03d", static_cast<int>(value / 1000), Integer(0, 999)); break;
-            case 3: std::snprintf(cell, sizeof cell, "%02d.%02d.%04d", Integer(1, 28), Integer(1, 12), Integer(1950, 2030)); break;
-            case 4: std::snprintf(cell, sizeof cell, "%+.1f%%", Uniform(-99, 99)); break;
-            default: std::snprintf(cell, sizeof cell, "%d-%04d", Integer(10, 999), Integer(0, 9999)); break;
+            case 0:
+                std::snprintf(cell, sizeof cell, "%d", static_cast<int>(value));
+                break;
+            case 1:
+                std::snprintf(cell, sizeof cell, "%.2f", value / 100);
+                break;
+            case 2:
+                std::snprintf(cell, sizeof cell, "%d,%03d", static_cast<int>(value / 1000), Integer(0, 999));
+                break;
+            case 3:
+                std::snprintf(cell, sizeof cell, "%02d.%02d.%04d", Integer(1, 28), Integer(1, 12), Integer(1950, 2030));
+                break;
+            case 4:
+                std::snprintf(cell, sizeof cell, "%+.1f%%", Uniform(-99, 99));
+                break;
+            default:
+                std::snprintf(cell, sizeof cell, "%d-%04d", Integer(10, 999), Integer(0, 9999));
+                break;
             }
             text += cell;
             text += c + 1 < columns ? (Chance(0.7) ? "\t" : "   ") : "\n";
@@ -393,7 +516,8 @@ std::string renderer::NumeralTable(size_t characters) {
     return text;
 }
 
-bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, grey_page* clean_copy) {
+bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, grey_page* clean_copy)
+{
     const size_t family_index = static_cast<size_t>(Integer(0, static_cast<int>(m_families.size()) - 1));
     const resolved_font& font = *m_fonts[family_index];
     const int dpi = m_resolution == 150 ? Integer(100, 200) : Integer(201, 600);
@@ -402,7 +526,8 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
 
     std::string source_name = "generated";
     std::string text = m_corpus == "numeral" ? NumeralTable(characters) : Prose(characters, font, &source_name);
-    if (utf8_length(text) < 10) return false;
+    if (utf8_length(text) < 10)
+        return false;
     const bool alphabetic = m_corpus == "latin" || m_corpus == "greek" || m_corpus == "cyrillic";
     if (alphabetic && Chance(0.1)) {
         gchar* upper = g_utf8_strup(text.c_str(), -1);
@@ -421,25 +546,27 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
     // Lay the text out, split over the columns, to learn the page's size.
     PangoFontDescription* description = pango_font_description_from_string(m_families[family_index].c_str());
     pango_font_description_set_size(description, static_cast<int>(points * PANGO_SCALE));
-    if (bold) pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
-    if (italic) pango_font_description_set_style(description, PANGO_STYLE_ITALIC);
+    if (bold)
+        pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
+    if (italic)
+        pango_font_description_set_style(description, PANGO_STYLE_ITALIC);
 
     cairo_surface_t* probe_surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* probe = cairo_create(probe_surface);
     PangoContext* context = pango_cairo_create_context(probe);
     pango_cairo_context_set_resolution(context, dpi);
-    if (vertical) {
-        pango_context_set_base_gravity(context, PANGO_GRAVITY_EAST);
-        pango_context_set_gravity_hint(context, PANGO_GRAVITY_HINT_STRONG);
-    }
     std::vector<PangoLayout*> layouts;
     const size_t per_column = (text.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns);
     size_t at = 0;
     int unknown = 0;
     const int line_px = static_cast<int>(column_inches * dpi);
+    const int em_px = static_cast<int>(points / 72.0 * dpi);
     for (int c = 0; c < columns && at < text.size(); ++c) {
         size_t end = std::min(text.size(), at + per_column);
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        if (vertical)
+            break;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
         PangoLayout* layout = pango_layout_new(context);
         pango_layout_set_font_description(layout, description);
         pango_layout_set_width(layout, line_px * PANGO_SCALE);
@@ -451,17 +578,46 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
         layouts.push_back(layout);
         at = end;
     }
+    if (vertical) {
+        // Upright characters one under another: each column is a layout of one-character lines,
+        // and the columns follow one another from right to left.
+        const size_t per_line = std::max<size_t>(4, static_cast<size_t>(line_px / std::max(1, em_px)));
+        size_t index = 0;
+        while (index < text.size()) {
+            std::string column;
+            size_t n = 0;
+            while (index < text.size() && n < per_line) {
+                const size_t step = static_cast<size_t>(g_utf8_skip[static_cast<unsigned char>(text[index])]);
+                const std::string ch = text.substr(index, step);
+                index += step;
+                if (ch == "\n" || ch == " ")
+                    continue;
+                if (n++)
+                    column += "\n";
+                column += ch;
+            }
+            if (column.empty())
+                break;
+            PangoLayout* layout = pango_layout_new(context);
+            pango_layout_set_font_description(layout, description);
+            pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+            pango_layout_set_spacing(layout, static_cast<int>(Uniform(-0.1, 0.2) * em_px * PANGO_SCALE));
+            pango_layout_set_text(layout, column.c_str(), static_cast<int>(column.size()));
+            unknown += pango_layout_get_unknown_glyphs_count(layout);
+            layouts.push_back(layout);
+        }
+    }
     pango_font_description_free(description);
 
     int block_w = 0;
     int block_h = 0;
-    const int gutter = static_cast<int>(Uniform(0.2, 0.5) * dpi);
+    const int gutter = vertical ? static_cast<int>(Uniform(0.2, 0.8) * points / 72.0 * dpi)
+                                : static_cast<int>(Uniform(0.2, 0.5) * dpi);
     std::vector<std::pair<int, int>> sizes;
     for (PangoLayout* layout : layouts) {
         int w = 0;
         int h = 0;
         pango_layout_get_pixel_size(layout, &w, &h);
-        if (vertical) std::swap(w, h);
         sizes.emplace_back(w, h);
         block_w += w + gutter;
         block_h = std::max(block_h, h);
@@ -483,9 +639,7 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
         for (size_t i = 0; i < layouts.size(); ++i) {
             cairo_save(cr);
             if (vertical) {
-                // Columns run top to bottom and follow one another from right to left.
-                cairo_translate(cr, block_w - x - gutter, 0);
-                cairo_rotate(cr, M_PI / 2);
+                cairo_translate(cr, block_w - x - gutter - sizes[i].first, 0);
             } else {
                 cairo_translate(cr, x, 0);
             }
@@ -545,13 +699,14 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
             clean_copy->width = static_cast<uint32_t>(page_w);
             clean_copy->height = static_cast<uint32_t>(page_h);
             clean_copy->pixels.resize(plane.size());
-            for (size_t i = 0; i < plane.size(); ++i) clean_copy->pixels[i] = static_cast<uint8_t>(255 - 255 * plane[i]);
+            for (size_t i = 0; i < plane.size(); ++i)
+                clean_copy->pixels[i] = static_cast<uint8_t>(255 - 255 * plane[i]);
         }
         const double blur_scale = dpi / 150.0;
         box_blur(plane, static_cast<uint32_t>(page_w), static_cast<uint32_t>(page_h),
                  Chance(0.6) ? static_cast<int>(std::lround(Uniform(0.3, 1.4) * blur_scale)) : 0);
         const bool bilevel = Chance(0.35);
-        const float weight = static_cast<float>(Uniform(0.25, 0.75));  // coverage at which a stroke's edge lies
+        const float weight = static_cast<float>(Uniform(0.25, 0.75)); // coverage at which a stroke's edge lies
         const float paper = static_cast<float>(Uniform(175, 255));
         const float ink = static_cast<float>(Uniform(0, 90));
         const float noise = static_cast<float>(Chance(0.5) ? Uniform(0, 14) : 0);
@@ -562,7 +717,8 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
         const bool broken = Chance(0.1);
         for (size_t i = 0; i < plane.size(); ++i) {
             float c = plane[i];
-            if (broken && c > 0 && Chance(0.02)) c = 0;
+            if (broken && c > 0 && Chance(0.02))
+                c = 0;
             float value;
             if (bilevel) {
                 value = c + (noise > 0 ? gauss(m_rng) * noise / 255.0f : 0.0f) > weight ? 0.0f : 255.0f;
@@ -573,15 +729,18 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
             }
             page->pixels[i] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
         }
-        if (Chance(0.4)) jpeg_round_trip(*page, Integer(25, 92));
+        if (Chance(0.4))
+            jpeg_round_trip(*page, Integer(25, 92));
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
-    for (PangoLayout* layout : layouts) g_object_unref(layout);
+    for (PangoLayout* layout : layouts)
+        g_object_unref(layout);
     g_object_unref(context);
     cairo_destroy(probe);
     cairo_surface_destroy(probe_surface);
-    if (!ok) return false;
+    if (!ok)
+        return false;
 
     row->script = detector_script(m_corpus);
     row->source_script = m_corpus;
@@ -597,16 +756,21 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
 
 // Features of one page in one turn through the library's extractor; false when the page gives
 // none (too few characters, no contrast).
-class feature_extractor {
+class feature_extractor
+{
 public:
-    bool Extract(const grey_page& page, uint32_t dpi, int32_t* features) {
+    bool Extract(const grey_page& page, uint32_t dpi, int32_t* features)
+    {
         orient_image image{page.pixels.data(), page.height, page.width, dpi};
         orient_engine_params params{&image, 1, 0};
         const size_t size = orient_mem_req(&params);
-        if (size == 0) return false;
-        if (m_arena.size() < size) m_arena.resize(size);
+        if (size == 0)
+            return false;
+        if (m_arena.size() < size)
+            m_arena.resize(size);
         orient_engine* engine = nullptr;
-        if (orient_init(m_arena.data(), &engine, &params) != orient_ok) return false;
+        if (orient_init(m_arena.data(), &engine, &params) != orient_ok)
+            return false;
         return orient_extract_features(engine, image, features) == orient_ok;
     }
 
@@ -614,11 +778,13 @@ private:
     std::vector<unsigned char> m_arena;
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::map<std::string, std::string> options;
-    for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+    for (int i = 1; i + 1 < argc; i += 2)
+        options[argv[i]] = argv[i + 1];
     for (const char* required : {"--corpus", "--script", "--resolution", "--split", "--count", "--seed", "--out"}) {
         if (!options.count(required)) {
             std::cerr << "usage: render_samples --corpus DIR --script NAME --resolution 150|300 --split train|test "
@@ -630,32 +796,38 @@ int main(int argc, char** argv) {
     const bool held_out = options["--split"] == "test";
     const int resolution = std::stoi(options["--resolution"]);
     const int count = std::stoi(options["--count"]);
-    renderer pages(script, options["--corpus"], held_out, resolution, static_cast<uint32_t>(std::stoul(options["--seed"])));
+    renderer pages(script, options["--corpus"], held_out, resolution,
+                   static_cast<uint32_t>(std::stoul(options["--seed"])));
     if (!pages.Ready()) {
         std::cerr << "nothing to render for " << script << "\n";
         return 1;
     }
     std::ofstream out(options["--out"]);
     const fs::path page_folder = options.count("--pages") ? fs::path(options["--pages"]) : fs::path();
-    if (!page_folder.empty()) fs::create_directories(page_folder);
+    if (!page_folder.empty())
+        fs::create_directories(page_folder);
     feature_extractor extractor;
     int made = 0;
     for (int attempt = 0; made < count && attempt < count * 4; ++attempt) {
         grey_page page;
         grey_page clean;
         feature_row row;
-        if (!pages.Render(&page, &row, false, &clean)) continue;
+        if (!pages.Render(&page, &row, false, &clean))
+            continue;
         bool any = false;
         for (int turn : {0, 90, 180, 270}) {
             const grey_page view = turned(page, turn);
             row.turn = turn;
-            if (!extractor.Extract(view, static_cast<uint32_t>(row.dpi), row.features)) continue;
+            if (!extractor.Extract(view, static_cast<uint32_t>(row.dpi), row.features))
+                continue;
             out << format_feature_row(row) << '\n';
             any = true;
         }
         if (!page_folder.empty() && made < 12)
-            write_pgm(page, page_folder / (script + "-" + std::to_string(resolution) + "-" + std::to_string(made) + ".pgm"));
-        if (any) ++made;
+            write_pgm(page,
+                      page_folder / (script + "-" + std::to_string(resolution) + "-" + std::to_string(made) + ".pgm"));
+        if (any)
+            ++made;
     }
     std::cerr << script << " " << resolution << " " << (held_out ? "test" : "train") << ": " << made << " pages\n";
     return 0;
