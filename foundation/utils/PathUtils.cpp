@@ -1,0 +1,78 @@
+#include "foundation/utils/PathUtils.h"
+
+#include "foundation/LoadTimeObjects.h"
+#include "foundation/utils/ModuleInfo.h"
+
+#include <shlobj.h>
+
+#include <cstdlib>
+
+namespace TarnUtils {
+
+std::wstring CPathUtils::Combine(const std::wstring& folder, const std::wstring& name)
+{
+    if (folder.empty())
+        return name;
+    if (name.empty())
+        return folder;
+    const size_t folderLength = folder.size() - (folder.back() == L'\\' ? 1 : 0);
+    const size_t nameStart = name.front() == L'\\' ? 1 : 0;
+    return folder.substr(0, folderLength) + L'\\' + name.substr(nameStart);
+}
+
+std::wstring CPathUtils::GetFilename(const std::wstring& path)
+{
+    size_t separator = path.rfind(L'\\');
+    if (separator == std::wstring::npos)
+        separator = path.rfind(L':');
+    return separator == std::wstring::npos ? path : path.substr(separator + 1);
+}
+
+std::wstring CPathUtils::StripFilename(const std::wstring& path)
+{
+    auto trace = g_pathUtilsSource.Trace();
+    if (path.empty())
+        return {};
+    wchar_t drive[3] = {};
+    wchar_t folder[256] = {};
+    wchar_t name[256] = {};
+    wchar_t extension[256] = {};
+    const bool hasDrive = _wsplitpath_s(path.c_str(), drive, std::size(drive), folder, std::size(folder), name,
+                                        std::size(name), extension, std::size(extension)) == 0 &&
+                          drive[0] != L'\0';
+    const size_t separator = path.rfind(L'\\');
+    if (separator == std::wstring::npos)
+        return hasDrive ? std::wstring(drive) : std::wstring();
+    if (separator == 0 || (hasDrive && separator == 2))
+        return path.substr(0, separator + 1);
+    return path.substr(0, separator);
+}
+
+std::wstring CPathUtils::GetPathOfExecutable()
+{
+    auto trace = g_pathUtilsSource.Trace();
+    const std::wstring result = StripFilename(GetExecutablePath());
+    trace.LogFormat(TarnLogging::InfoLine(7), L"GetPathOfExecutable: wstrResult = %s", result.c_str());
+    return result;
+}
+
+HRESULT CPathUtils::GetUserLocalDocumentDirectory(std::wstring& folder)
+{
+    auto trace = g_pathUtilsSource.Trace();
+    wchar_t path[MAX_PATH] = {};
+    const HRESULT result = TarnWinApi::g_shellApi.SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, path);
+    folder = FAILED(result) ? std::wstring() : std::wstring(path);
+    return result;
+}
+
+bool CPathUtils::EndsWith(const std::wstring& text, const std::wstring& part)
+{
+    return text.size() >= part.size() && text.compare(text.size() - part.size(), part.size(), part) == 0;
+}
+
+bool CPathUtils::StartsWith(const std::wstring& text, const std::wstring& part)
+{
+    return text.size() >= part.size() && text.compare(0, part.size(), part) == 0;
+}
+
+} // namespace TarnUtils

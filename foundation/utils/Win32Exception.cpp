@@ -1,0 +1,139 @@
+#include "foundation/utils/Win32Exception.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace TarnUtils {
+
+namespace {
+
+std::atomic<int> g_liveCount{0};
+
+thread_local int t_scopeDepth = 0;
+thread_local EXCEPTION_RECORD t_pendingRecord;
+
+const wchar_t* DescriptionOf(DWORD code)
+{
+    switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION:
+        return L"Access violation";
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+        return L"Division by zero";
+    default:
+        return L"Win32 exception";
+    }
+}
+
+} // namespace
+
+// Entered in place of the faulting instruction, with that instruction's address as its return address.
+extern "C" [[noreturn, gnu::noinline, gnu::used]] void TarnThrowPendingException()
+{
+    const EXCEPTION_RECORD record = t_pendingRecord;
+    TranslateStructuredException(record);
+}
+
+#ifdef _WIN64
+// A fault in a leaf function leaves the stack 8 bytes off the alignment that a called function expects;
+// this entry restores it, with unwind information that tells the unwinder how.
+extern "C" void TarnThrowPendingFromLeaf();
+asm(".text\n"
+    ".globl TarnThrowPendingFromLeaf\n"
+    ".def TarnThrowPendingFromLeaf; .scl 2; .type 32; .endef\n"
+    ".seh_proc TarnThrowPendingFromLeaf\n"
+    "TarnThrowPendingFromLeaf:\n"
+    "    subq $40, %rsp\n"
+    "    .seh_stackalloc 40\n"
+    "    .seh_endprologue\n"
+    "    call TarnThrowPendingException\n"
+    "    nop\n"
+    ".seh_endproc\n");
+#endif
+
+namespace {
+
+bool IsTranslatable(const EXCEPTION_RECORD& record)
+{
+    constexpr DWORD kSeverityMask = 0xF0000000;
+    constexpr DWORD kErrorSeverity = 0xC0000000;
+    return (record.ExceptionCode & kSeverityMask) == kErrorSeverity &&
+           (record.ExceptionFlags & EXCEPTION_NONCONTINUABLE) == 0 && record.ExceptionCode != EXCEPTION_STACK_OVERFLOW;
+}
+
+LONG CALLBACK TranslateInScope(EXCEPTION_POINTERS* pointers)
+{
+    if (t_scopeDepth == 0 || !IsTranslatable(*pointers->ExceptionRecord))
+        return EXCEPTION_CONTINUE_SEARCH;
+    t_pendingRecord = *pointers->ExceptionRecord;
+    CONTEXT& context = *pointers->ContextRecord;
+    // One past the faulting instruction, so that the unwinder's "return address - 1" lies inside it.
+#ifdef _WIN64
+    const bool fromLeaf = context.Rsp % 16 == 8;
+    context.Rsp -= sizeof(DWORD64);
+    *reinterpret_cast<DWORD64*>(context.Rsp) = context.Rip + 1;
+    context.Rip = reinterpret_cast<DWORD64>(fromLeaf ? &TarnThrowPendingFromLeaf : &TarnThrowPendingException);
+#else
+    context.Esp -= sizeof(DWORD);
+    *reinterpret_cast<DWORD*>(context.Esp) = context.Eip + 1;
+    context.Eip = reinterpret_cast<DWORD>(&TarnThrowPendingException);
+#endif
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+void InstallHandlerOnce()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { AddVectoredExceptionHandler(1, &TranslateInScope); });
+}
+
+} // namespace
+
+CWin32Exception::CWin32Exception(const EXCEPTION_RECORD& record)
+    : m_description(DescriptionOf(record.ExceptionCode)),
+      m_address(record.ExceptionAddress),
+      m_code(record.ExceptionCode)
+{
+    ++g_liveCount;
+}
+
+CWin32Exception::CWin32Exception(const CWin32Exception& other)
+    : std::exception(other), m_description(other.m_description), m_address(other.m_address), m_code(other.m_code)
+{
+    ++g_liveCount;
+}
+
+CWin32Exception::~CWin32Exception()
+{
+    --g_liveCount;
+}
+
+int CWin32Exception::LiveCount()
+{
+    return g_liveCount.load();
+}
+
+CAccessViolation::CAccessViolation(const EXCEPTION_RECORD& record)
+    : CWin32Exception(record),
+      m_write(record.NumberParameters > 0 && record.ExceptionInformation[0] == 1),
+      m_target(record.NumberParameters > 1 ? reinterpret_cast<void*>(record.ExceptionInformation[1]) : nullptr)
+{}
+
+void TranslateStructuredException(const EXCEPTION_RECORD& record)
+{
+    if (record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
+        throw CAccessViolation(record);
+    throw CWin32Exception(record);
+}
+
+CStructuredExceptionScope::CStructuredExceptionScope()
+{
+    InstallHandlerOnce();
+    ++t_scopeDepth;
+}
+
+CStructuredExceptionScope::~CStructuredExceptionScope()
+{
+    --t_scopeDepth;
+}
+
+} // namespace TarnUtils
