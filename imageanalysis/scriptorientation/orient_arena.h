@@ -31,11 +31,12 @@ struct orient_engine
     uint32_t capacity_width;
     uint32_t capacity_height;
     int status;
-    uint8_t* binary;              // capacity; 0 ink, 255 paper; later 1 for accepted ink
+
     uint16_t* labels;             // capacity
     orient_component* components; // k_orient_max_labels + 1, label 0 unused
     uint32_t* parent;             // label equivalences
     uint32_t* roots;              // labels that were never merged into another
+    uint8_t* label_accepted;      // for every label: 1 when its component is accepted
     uint32_t root_count;
     uint32_t accepted_count;
     classifier_scratch* scratch;
@@ -43,6 +44,12 @@ struct orient_engine
 
 // Binarises and labels the image into the arena; orient_ok, or the code that stopped it.
 int orient_find_components(orient_engine& engine, const orient_image& image, uint32_t working_dpi);
+
+// Whether the pixel at `index` (row x width + column) belongs to an accepted component.
+inline bool orient_accepted_ink(const orient_engine& engine, size_t index)
+{
+    return engine.label_accepted[engine.labels[index]] != 0;
+}
 
 // Forms the 74 features from the components that orient_find_components left.
 int orient_form_features(const orient_engine& engine, const orient_image& image, int32_t features[k_feature_count]);

@@ -6,6 +6,10 @@
 // ground and is inverted. Labelling is 8-connected; a label that meets another is merged into
 // the smaller one, whose record takes both. It fails on pages so noisy that they exhaust the
 // 60,000 labels: labelling then stops after the current row and works with what it has.
+//
+// The tiles' thresholds become one lookup table a tile, read while labelling, so the page is
+// binarised on the fly and no binary copy of it is kept: a pixel is accepted ink when its
+// label's component is accepted.
 #include "scriptorientation/orient_arena.h"
 
 #include <array>
@@ -17,8 +21,6 @@ constexpr int k_tiles = 4;
 constexpr double k_contrast_per_dpi = 0.13333;
 constexpr double k_smallest_side_per_dpi = 0.03;
 constexpr double k_largest_side_per_dpi = 0.45555;
-constexpr uint8_t k_ink = 0;
-constexpr uint8_t k_paper = 255;
 
 struct tile_box
 {
@@ -67,36 +69,48 @@ tile_split otsu_split(const std::array<uint32_t, 256>& histogram, uint64_t total
     return split;
 }
 
-// Binarises all tiles; false when no tile had contrast.
-bool binarise(orient_engine& engine, const orient_image& image, uint32_t working_dpi)
+// Ink tables of the 4 x 4 tiles: ink[ty][tx][value] is 1 where the tile's pixel value is ink.
+struct tile_tables
 {
-    const uint32_t tile_w = image.width / k_tiles;
-    const uint32_t tile_h = image.height / k_tiles;
+    uint8_t ink[k_tiles][k_tiles][256];
+    uint32_t tile_w;
+    uint32_t tile_h;
+};
+
+// Finds every tile's split; false when no tile had contrast.
+bool split_tiles(const orient_image& image, uint32_t working_dpi, tile_tables& tables)
+{
+    tables.tile_w = image.width / k_tiles;
+    tables.tile_h = image.height / k_tiles;
     bool any_contrast = false;
     for (int ty = 0; ty < k_tiles; ++ty) {
         for (int tx = 0; tx < k_tiles; ++tx) {
-            const tile_box box{tx * tile_w, ty * tile_h, tx == k_tiles - 1 ? image.width : (tx + 1) * tile_w,
-                               ty == k_tiles - 1 ? image.height : (ty + 1) * tile_h};
-            std::array<uint32_t, 256> histogram{};
+            const tile_box box{tx * tables.tile_w, ty * tables.tile_h,
+                               tx == k_tiles - 1 ? image.width : (tx + 1) * tables.tile_w,
+                               ty == k_tiles - 1 ? image.height : (ty + 1) * tables.tile_h};
+            // Four part histograms, so that successive pixels do not wait on one counter.
+            std::array<std::array<uint32_t, 256>, 4> parts{};
             for (uint32_t y = box.y0; y < box.y1; ++y) {
                 const uint8_t* row = image.pixels + static_cast<size_t>(y) * image.width;
-                for (uint32_t x = box.x0; x < box.x1; ++x)
-                    ++histogram[row[x]];
+                uint32_t x = box.x0;
+                for (; x + 4 <= box.x1; x += 4) {
+                    ++parts[0][row[x]];
+                    ++parts[1][row[x + 1]];
+                    ++parts[2][row[x + 2]];
+                    ++parts[3][row[x + 3]];
+                }
+                for (; x < box.x1; ++x)
+                    ++parts[0][row[x]];
             }
+            std::array<uint32_t, 256> histogram{};
+            for (int v = 0; v < 256; ++v)
+                histogram[v] = parts[0][v] + parts[1][v] + parts[2][v] + parts[3][v];
             const uint64_t total = uint64_t{box.x1 - box.x0} * (box.y1 - box.y0);
             const tile_split split = otsu_split(histogram, total, working_dpi);
             any_contrast = any_contrast || split.contrast;
-            const uint8_t above = split.inverted ? k_ink : k_paper;
-            const uint8_t below = split.inverted ? k_paper : k_ink;
-            for (uint32_t y = box.y0; y < box.y1; ++y) {
-                const uint8_t* row = image.pixels + static_cast<size_t>(y) * image.width;
-                uint8_t* out = engine.binary + static_cast<size_t>(y) * image.width;
-                if (!split.contrast) {
-                    std::memset(out + box.x0, k_paper, box.x1 - box.x0);
-                    continue;
-                }
-                for (uint32_t x = box.x0; x < box.x1; ++x)
-                    out[x] = row[x] > split.threshold ? above : below;
+            for (int v = 0; v < 256; ++v) {
+                const bool above = v > split.threshold;
+                tables.ink[ty][tx][v] = split.contrast && (above == split.inverted) ? 1 : 0;
             }
         }
     }
@@ -153,55 +167,60 @@ void absorb(orient_component& into, orient_component& from)
 }
 
 // Labels the ink; orient_ok or orient_too_many_components.
-int label_ink(orient_engine& engine, const orient_image& image, uint32_t* label_end)
+int label_ink(orient_engine& engine, const orient_image& image, const tile_tables& tables, uint32_t* label_end)
 {
     const uint32_t width = image.width;
     uint32_t* parent = engine.parent;
     orient_component* components = engine.components;
     uint32_t next = 1;
     for (uint32_t y = 0; y < image.height; ++y) {
-        const uint8_t* row = engine.binary + static_cast<size_t>(y) * width;
+        const uint8_t* row = image.pixels + static_cast<size_t>(y) * width;
+        const int ty = y / tables.tile_h < k_tiles ? static_cast<int>(y / tables.tile_h) : k_tiles - 1;
+        // Along the row, tile by tile, each with its own ink table.
         uint16_t* labels = engine.labels + static_cast<size_t>(y) * width;
         const uint16_t* above = y > 0 ? labels - width : nullptr;
-        for (uint32_t x = 0; x < width; ++x) {
-            if (row[x] >= 128) {
-                labels[x] = 0;
-                continue;
-            }
-            uint32_t neighbours[4];
-            int n = 0;
-            if (x > 0 && labels[x - 1])
-                neighbours[n++] = labels[x - 1];
-            if (above) {
-                if (x > 0 && above[x - 1])
-                    neighbours[n++] = above[x - 1];
-                if (above[x])
-                    neighbours[n++] = above[x];
-                if (x + 1 < width && above[x + 1])
-                    neighbours[n++] = above[x + 1];
-            }
-            uint32_t label;
-            if (n == 0) {
-                if (next > k_orient_max_labels)
-                    return orient_too_many_components;
-                label = next++;
-                parent[label] = label;
-                start_component(components[label], x, y);
-            } else {
-                label = find_root(parent, neighbours[0]);
-                for (int i = 1; i < n; ++i) {
-                    const uint32_t other = find_root(parent, neighbours[i]);
-                    if (other == label)
-                        continue;
-                    const uint32_t smaller = other < label ? other : label;
-                    const uint32_t larger = other < label ? label : other;
-                    absorb(components[smaller], components[larger]);
-                    parent[larger] = smaller;
-                    label = smaller;
+        std::memset(labels, 0, width * sizeof(uint16_t));
+        for (int tx = 0; tx < k_tiles; ++tx) {
+            const uint8_t* ink = tables.ink[ty][tx];
+            const uint32_t x_end = tx == k_tiles - 1 ? width : (tx + 1) * tables.tile_w;
+            for (uint32_t x = tx * tables.tile_w; x < x_end; ++x) {
+                if (!ink[row[x]])
+                    continue;
+                uint32_t neighbours[4];
+                int n = 0;
+                if (x > 0 && labels[x - 1])
+                    neighbours[n++] = labels[x - 1];
+                if (above) {
+                    if (x > 0 && above[x - 1])
+                        neighbours[n++] = above[x - 1];
+                    if (above[x])
+                        neighbours[n++] = above[x];
+                    if (x + 1 < width && above[x + 1])
+                        neighbours[n++] = above[x + 1];
                 }
+                uint32_t label;
+                if (n == 0) {
+                    if (next > k_orient_max_labels)
+                        return orient_too_many_components;
+                    label = next++;
+                    parent[label] = label;
+                    start_component(components[label], x, y);
+                } else {
+                    label = find_root(parent, neighbours[0]);
+                    for (int i = 1; i < n; ++i) {
+                        const uint32_t other = find_root(parent, neighbours[i]);
+                        if (other == label)
+                            continue;
+                        const uint32_t smaller = other < label ? other : label;
+                        const uint32_t larger = other < label ? label : other;
+                        absorb(components[smaller], components[larger]);
+                        parent[larger] = smaller;
+                        label = smaller;
+                    }
+                }
+                labels[x] = static_cast<uint16_t>(label);
+                add_pixel(components[label], x, y);
             }
-            labels[x] = static_cast<uint16_t>(label);
-            add_pixel(components[label], x, y);
         }
         const uint32_t free_labels = k_orient_max_labels + 1 - next;
         if (free_labels < 2 * width) {
@@ -226,10 +245,11 @@ int orient_find_components(orient_engine& engine, const orient_image& image, uin
     engine.accepted_count = 0;
     if (image.width < k_tiles || image.height < k_tiles)
         return orient_no_contrast;
-    if (!binarise(engine, image, working_dpi))
+    tile_tables tables;
+    if (!split_tiles(image, working_dpi, tables))
         return orient_no_contrast;
     uint32_t next = 1;
-    const int labelled = label_ink(engine, image, &next);
+    const int labelled = label_ink(engine, image, tables, &next);
     if (labelled != orient_ok)
         return labelled;
 
@@ -251,10 +271,8 @@ int orient_find_components(orient_engine& engine, const orient_image& image, uin
             ++engine.accepted_count;
     }
 
-    const size_t pixels = static_cast<size_t>(image.width) * image.height;
-    for (size_t i = 0; i < pixels; ++i) {
-        const uint16_t label = engine.labels[i];
-        engine.binary[i] = label && engine.components[engine.parent[label]].accepted ? 1 : 0;
-    }
+    engine.label_accepted[0] = 0;
+    for (uint32_t label = 1; label < next; ++label)
+        engine.label_accepted[label] = engine.components[engine.parent[label]].accepted;
     return orient_ok;
 }

@@ -19,8 +19,8 @@ size_t pixel_count(const orient_image& image)
 
 size_t arena_size_for(size_t pixels)
 {
-    return k_alignment + aligned(sizeof(orient_engine)) + aligned(pixels) + aligned(pixels * sizeof(uint16_t)) +
-           aligned((k_orient_max_labels + 1) * sizeof(orient_component)) +
+    return k_alignment + aligned(sizeof(orient_engine)) + aligned(pixels * sizeof(uint16_t)) +
+           aligned(k_orient_max_labels + 1) + aligned((k_orient_max_labels + 1) * sizeof(orient_component)) +
            2 * aligned((k_orient_max_labels + 1) * sizeof(uint32_t)) + aligned(sizeof(classifier_scratch));
 }
 
@@ -59,19 +59,22 @@ int orient_init(void* arena, orient_engine** handle, const orient_engine_params*
     if (check != orient_ok)
         return check;
     const size_t pixels = pixel_count(*params->image);
-    std::memset(arena, 0, arena_size_for(pixels));
+    // The image-sized areas and the component records are written before they are read, so only
+    // the bookkeeping is cleared: clearing some 30 MB a call would cost more than the labelling.
     auto address = reinterpret_cast<uintptr_t>(arena);
     auto* cursor = static_cast<uint8_t*>(arena) + (k_alignment - address % k_alignment) % k_alignment;
     auto* engine = reinterpret_cast<orient_engine*>(take(cursor, sizeof(orient_engine)));
+    *engine = orient_engine{};
     engine->capacity_width = params->image->width;
     engine->capacity_height = params->image->height;
-    engine->binary = take(cursor, pixels);
     engine->labels = reinterpret_cast<uint16_t*>(take(cursor, pixels * sizeof(uint16_t)));
     engine->components =
         reinterpret_cast<orient_component*>(take(cursor, (k_orient_max_labels + 1) * sizeof(orient_component)));
     engine->parent = reinterpret_cast<uint32_t*>(take(cursor, (k_orient_max_labels + 1) * sizeof(uint32_t)));
     engine->roots = reinterpret_cast<uint32_t*>(take(cursor, (k_orient_max_labels + 1) * sizeof(uint32_t)));
+    engine->label_accepted = take(cursor, k_orient_max_labels + 1);
     engine->scratch = reinterpret_cast<classifier_scratch*>(take(cursor, sizeof(classifier_scratch)));
+    std::memset(engine->scratch, 0, sizeof(classifier_scratch));
     *handle = engine;
     return orient_ok;
 }

@@ -17,14 +17,14 @@ constexpr int k_density_values = 10;
 
 // Marks the runs of one line of a character into its 32 crossing sums. `step` is the distance
 // between successive pixels of the line.
-void add_crossings(const uint8_t* start, size_t step, uint32_t length, uint32_t* sums)
+void add_crossings(const orient_engine& engine, size_t start, size_t step, uint32_t length, uint32_t* sums)
 {
     const uint32_t segment = length / 3;
     uint8_t marks[k_crossing_values] = {};
     int runs = 0;
     uint8_t previous = 0;
     for (uint32_t i = 0; i < length; ++i) {
-        const uint8_t pixel = start[i * step];
+        const uint8_t pixel = orient_accepted_ink(engine, start + i * step) ? 1 : 0;
         if (pixel == 1 && previous == 0) {
             ++runs;
             const int run = runs < k_runs ? runs : k_runs;
@@ -40,7 +40,7 @@ void add_crossings(const uint8_t* start, size_t step, uint32_t length, uint32_t*
         sums[i] += marks[i];
 }
 
-void add_densities(const uint8_t* binary, uint32_t stride, const orient_component& c, double* sums)
+void add_densities(const orient_engine& engine, uint32_t stride, const orient_component& c, double* sums)
 {
     const uint32_t cols[4] = {0, c.width / 3, 2 * (c.width / 3), c.width};
     const uint32_t rows[4] = {0, c.height / 3, 2 * (c.height / 3), c.height};
@@ -49,9 +49,9 @@ void add_densities(const uint8_t* binary, uint32_t stride, const orient_componen
         for (int gx = 0; gx < 3; ++gx) {
             uint32_t ink = 0;
             for (uint32_t y = rows[gy]; y < rows[gy + 1]; ++y) {
-                const uint8_t* row = binary + static_cast<size_t>(c.min_y + y) * stride + c.min_x;
+                const size_t row = static_cast<size_t>(c.min_y + y) * stride + c.min_x;
                 for (uint32_t x = cols[gx]; x < cols[gx + 1]; ++x)
-                    ink += row[x];
+                    ink += orient_accepted_ink(engine, row + x) ? 1 : 0;
             }
             total += ink;
             const uint32_t area = (rows[gy + 1] - rows[gy]) * (cols[gx + 1] - cols[gx]);
@@ -177,9 +177,9 @@ int orient_form_features(const orient_engine& engine, const orient_image& image,
         const orient_component& c = engine.components[engine.roots[r]];
         if (!c.accepted)
             continue;
-        add_crossings(engine.binary + static_cast<size_t>(c.min_y) * stride + c.mean_x, stride, c.height, vertical);
-        add_crossings(engine.binary + static_cast<size_t>(c.mean_y) * stride + c.min_x, 1, c.width, horizontal);
-        add_densities(engine.binary, stride, c, densities);
+        add_crossings(engine, static_cast<size_t>(c.min_y) * stride + c.mean_x, stride, c.height, vertical);
+        add_crossings(engine, static_cast<size_t>(c.mean_y) * stride + c.min_x, 1, c.width, horizontal);
+        add_densities(engine, stride, c, densities);
     }
     const uint32_t n = engine.accepted_count;
     if (n < static_cast<uint32_t>(k_orient_min_components))

@@ -8,11 +8,6 @@ namespace {
 
 #include "scriptorientation/orient_model_tables.inc"
 
-int hex_digit(char c)
-{
-    return c <= '9' ? c - '0' : c - 'a' + 10;
-}
-
 // Owns what one descriptor points into.
 struct expanded_model
 {
@@ -34,9 +29,10 @@ void expand(const compact_model& compact, classifier_model& model, expanded_mode
     storage.vectors.assign(static_cast<size_t>(vectors) * k_nodes_per_vector, svm_node{-1, 0.0});
     for (int v = 0; v < vectors; ++v) {
         int32_t features[k_feature_count];
-        const char* hex = compact.vectors_hex + static_cast<size_t>(v) * k_feature_count * 2;
+        const auto* packed =
+            reinterpret_cast<const unsigned char*>(compact.vectors) + static_cast<size_t>(v) * k_feature_count;
         for (int i = 0; i < k_feature_count; ++i)
-            features[i] = hex_digit(hex[2 * i]) * 16 + hex_digit(hex[2 * i + 1]);
+            features[i] = packed[i] - k_feature_offset;
         classifier_scale_features(features, storage.vectors.data() + static_cast<size_t>(v) * k_nodes_per_vector,
                                   compact.scale);
     }

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 
+// Support vectors are stored as text: one character a feature, its value plus this offset.
+constexpr int k_feature_offset = 32;
+
 // A model as the trainer writes it.
 struct compact_model
 {
@@ -18,7 +21,7 @@ struct compact_model
     int32_t vector_count;
     const int32_t* labels;
     const int32_t* vectors_per_class;
-    const char* vectors_hex;   // vector_count x 74 features, two hex digits each
+    const char* vectors;       // vector_count x 74 features, each its value + k_feature_offset
     const float* coefficients; // class_count - 1 rows of vector_count
     const double* bias;        // class_count x (class_count - 1) / 2 each
     const double* sigmoid_slope;

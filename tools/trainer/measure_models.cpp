@@ -40,6 +40,7 @@ struct tally
     int pages = 0;
     int script_right = 0;
     int turn_right = 0;
+    int hinted_turn_right = 0;
 };
 
 int measure_rows(const std::string& files_text)
@@ -56,6 +57,10 @@ int measure_rows(const std::string& files_text)
             orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, 0, &result, scratch);
             const bool script_right = static_cast<int>(result.script_id) == row.script;
             const bool turn_right = static_cast<int>(degrees_of(result.orientation_code)) == row.turn;
+            orient_engine_result hinted{orient_0, script_roman, 0.0, 1.0};
+            orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, static_cast<uint32_t>(row.script),
+                            &hinted, scratch);
+            const bool hinted_turn_right = static_cast<int>(degrees_of(hinted.orientation_code)) == row.turn;
             const std::string key = row.source_script + " @" + std::to_string(row.resolution);
             for (auto* table : {&all, row.characters >= 200 ? &long_pages : nullptr}) {
                 if (!table)
@@ -64,18 +69,22 @@ int measure_rows(const std::string& files_text)
                 ++t.pages;
                 t.script_right += script_right;
                 t.turn_right += turn_right;
+                t.hinted_turn_right += hinted_turn_right;
             }
             if (row.characters >= 200)
                 ++confusion[key][static_cast<int>(result.script_id)];
         }
     }
-    std::printf("%-18s %28s   %28s   %s\n", "corpus", "200+ characters: n script turn", "all pages: n script turn",
-                "scripts given (200+)");
+    // "turn|script" is the turn found with the page's own script given as the hint.
+    std::printf("%-16s %-34s %-34s %s\n", "corpus", "200+ characters: n script turn turn|script",
+                "all pages: n script turn turn|script", "scripts found (200+)");
+    auto percent = [](int right, int pages) { return pages ? 100.0 * right / pages : 0.0; };
     for (const auto& [key, t] : all) {
         const tally& l = long_pages[key];
-        std::printf("%-18s %10d %7.1f%% %7.1f%%   %10d %7.1f%% %7.1f%%  ", key.c_str(), l.pages,
-                    l.pages ? 100.0 * l.script_right / l.pages : 0.0, l.pages ? 100.0 * l.turn_right / l.pages : 0.0,
-                    t.pages, 100.0 * t.script_right / t.pages, 100.0 * t.turn_right / t.pages);
+        std::printf("%-16s %6d %6.1f%% %6.1f%% %6.1f%%      %6d %6.1f%% %6.1f%% %6.1f%%     ", key.c_str(), l.pages,
+                    percent(l.script_right, l.pages), percent(l.turn_right, l.pages),
+                    percent(l.hinted_turn_right, l.pages), t.pages, percent(t.script_right, t.pages),
+                    percent(t.turn_right, t.pages), percent(t.hinted_turn_right, t.pages));
         for (const auto& [script, count] : confusion[key])
             std::printf(" %d:%d", script, count);
         std::printf("\n");

@@ -702,11 +702,11 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
             for (size_t i = 0; i < plane.size(); ++i)
                 clean_copy->pixels[i] = static_cast<uint8_t>(255 - 255 * plane[i]);
         }
-        const double blur_scale = dpi / 150.0;
+        const double blur_scale = dpi / 200.0;
         box_blur(plane, static_cast<uint32_t>(page_w), static_cast<uint32_t>(page_h),
-                 Chance(0.6) ? static_cast<int>(std::lround(Uniform(0.3, 1.4) * blur_scale)) : 0);
+                 Chance(0.6) ? static_cast<int>(std::lround(Uniform(0.3, 1.2) * blur_scale)) : 0);
         const bool bilevel = Chance(0.35);
-        const float weight = static_cast<float>(Uniform(0.25, 0.75)); // coverage at which a stroke's edge lies
+        const float weight = static_cast<float>(Uniform(0.3, 0.7)); // coverage at which a stroke's edge lies
         const float paper = static_cast<float>(Uniform(175, 255));
         const float ink = static_cast<float>(Uniform(0, 90));
         const float noise = static_cast<float>(Chance(0.5) ? Uniform(0, 14) : 0);

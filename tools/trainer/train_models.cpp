@@ -103,14 +103,20 @@ std::vector<std::pair<int, const feature_row*>> balanced(const std::vector<featu
     return chosen;
 }
 
-std::string hex_of(const int32_t* features)
+// A support vector as text: feature value v is the character v + 32, written as an octal escape
+// where that character is a quote, a backslash or not printable ASCII.
+std::string packed_features(const int32_t* features)
 {
-    static const char digits[] = "0123456789abcdef";
     std::string out;
     for (int i = 0; i < k_feature_count; ++i) {
-        const int v = std::clamp(features[i], 0, 255);
-        out += digits[v >> 4];
-        out += digits[v & 15];
+        const int c = std::clamp(features[i], 0, 255 - k_feature_offset) + k_feature_offset;
+        if (c == '"' || c == '\\' || c > 126) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\%03o", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
     }
     return out;
 }
@@ -126,7 +132,7 @@ void write_array(std::ostream& out, const char* type, const std::string& name, c
         if constexpr (std::is_integral_v<T>)
             std::snprintf(text, sizeof text, "%d,", static_cast<int>(values[i]));
         else
-            std::snprintf(text, sizeof text, std::is_same_v<T, float> ? "%.7gf," : "%.17g,",
+            std::snprintf(text, sizeof text, std::is_same_v<T, float> ? "%.6g," : "%.17g,",
                           static_cast<double>(values[i]));
         out << text;
     }
@@ -137,8 +143,8 @@ int train(const std::map<std::string, std::string>& options)
 {
     const int resolution = std::stoi(options.at("--resolution"));
     const int slot = std::stoi(options.at("--slot"));
-    const size_t per_class = options.count("--per-class") ? std::stoul(options.at("--per-class")) : 700;
-    const size_t grid_samples = options.count("--grid-samples") ? std::stoul(options.at("--grid-samples")) : 900;
+    const size_t per_class = options.count("--per-class") ? std::stoul(options.at("--per-class")) : 1500;
+    const size_t grid_samples = options.count("--grid-samples") ? std::stoul(options.at("--grid-samples")) : 1000;
     std::mt19937 rng(options.count("--seed") ? static_cast<uint32_t>(std::stoul(options.at("--seed"))) : 20240601u);
 
     std::vector<feature_row> rows;
@@ -187,8 +193,8 @@ int train(const std::map<std::string, std::string>& options)
     double best_accuracy = -1.0;
     double best_cost = 1.0;
     double best_gamma = 1.0 / 32;
-    for (double cost : {1.0, 4.0, 16.0, 64.0, 256.0}) {
-        for (double gamma : {1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2}) {
+    for (double cost : {1.0, 4.0, 16.0, 64.0, 256.0, 1024.0}) {
+        for (double gamma : {1.0 / 2048, 1.0 / 512, 1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2}) {
             const double accuracy = cross_validate(grid_set, labels, cost, gamma, 3, rng);
             std::cerr << "slot " << slot << " @" << resolution << ": C " << cost << " gamma " << gamma << " -> "
                       << accuracy << "\n";
@@ -209,7 +215,7 @@ int train(const std::map<std::string, std::string>& options)
     write_array(arrays, "int32_t", name + "_counts", machine.vectors_per_class);
     arrays << "const char " << name << "_vectors[] =";
     for (int v : machine.vector_index)
-        arrays << "\n    \"" << hex_of(chosen[static_cast<size_t>(v)].second->features) << '"';
+        arrays << "\n    \"" << packed_features(chosen[static_cast<size_t>(v)].second->features) << '"';
     if (machine.vector_index.empty())
         arrays << " \"\"";
     arrays << ";\n";
