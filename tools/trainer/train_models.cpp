@@ -2,7 +2,7 @@
 // table, or assembles the tables of all models into the file that the library compiles.
 //
 //   train_models --rows FILE[,FILE...] --resolution 150|300 --slot 0..10 --out PREFIX
-//                [--per-class N] [--grid-samples N] [--seed S]
+//                [--per-class N] [--grid-samples N] [--min-characters N] [--seed S]
 //   train_models --assemble FOLDER --out orient_model_tables.inc
 //
 // The cost and the kernel width are chosen by a grid search with three-fold cross-validation
@@ -104,13 +104,13 @@ std::vector<std::pair<int, const feature_row*>> balanced(const std::vector<featu
 }
 
 // A support vector as text: feature value v is the character v + 32, written as an octal escape
-// where that character is a quote, a backslash or not printable ASCII.
+// where that character is a quote, a backslash, a question mark (no trigraphs) or not printable ASCII.
 std::string packed_features(const int32_t* features)
 {
     std::string out;
     for (int i = 0; i < k_feature_count; ++i) {
         const int c = std::clamp(features[i], 0, 255 - k_feature_offset) + k_feature_offset;
-        if (c == '"' || c == '\\' || c > 126) {
+        if (c == '"' || c == '\\' || c == '?' || c > 126) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\%03o", c);
             out += escape;
@@ -145,6 +145,8 @@ int train(const std::map<std::string, std::string>& options)
     const int slot = std::stoi(options.at("--slot"));
     const size_t per_class = options.count("--per-class") ? std::stoul(options.at("--per-class")) : 1500;
     const size_t grid_samples = options.count("--grid-samples") ? std::stoul(options.at("--grid-samples")) : 1000;
+    // Pages of a few dozen characters give features so noisy that they only blur the classes.
+    const int min_characters = options.count("--min-characters") ? std::stoi(options.at("--min-characters")) : 50;
     std::mt19937 rng(options.count("--seed") ? static_cast<uint32_t>(std::stoul(options.at("--seed"))) : 20240601u);
 
     std::vector<feature_row> rows;
@@ -152,7 +154,7 @@ int train(const std::map<std::string, std::string>& options)
     std::string file;
     while (std::getline(files, file, ','))
         for (feature_row& row : read_feature_rows(file))
-            if (row.resolution == resolution)
+            if (row.resolution == resolution && row.characters >= min_characters)
                 rows.push_back(row);
 
     const std::vector<int>& labels = labels_of_slot(slot);
