@@ -14,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint32_t padding = data[5] % 8;
     const uint32_t dpi = (data[6] | (data[7] << 8)) % 700;
     const orient_params params{data[8] % 4u, data[9] % 9u, dpi};
-    const uint32_t line = width * bytes_per_pixel + padding - (data[10] % 2 ? 1 : 0);
+    // Rows one byte short of their pixels now and then, which the export must refuse.
+    uint32_t line = width * bytes_per_pixel + padding;
+    if (data[10] % 2 && line > 0)
+        --line;
     std::vector<uint8_t> pixels(static_cast<size_t>(line) * height + 1);
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = data[11 + i % (size - 11)] ^ static_cast<uint8_t>(i / (size - 11));

@@ -143,7 +143,10 @@ int train(const std::map<std::string, std::string>& options)
 {
     const int resolution = std::stoi(options.at("--resolution"));
     const int slot = std::stoi(options.at("--slot"));
-    const size_t per_class = options.count("--per-class") ? std::stoul(options.at("--per-class")) : 1500;
+    // The script models see many corpora in one class, so they take more samples than the
+    // orientation models; the tables' size bounds both.
+    const size_t per_class =
+        options.count("--per-class") ? std::stoul(options.at("--per-class")) : (slot >= slot_script_step5 ? 1400 : 800);
     const size_t grid_samples = options.count("--grid-samples") ? std::stoul(options.at("--grid-samples")) : 1000;
     // Pages of a few dozen characters give features so noisy that they only blur the classes.
     const int min_characters = options.count("--min-characters") ? std::stoi(options.at("--min-characters")) : 50;
@@ -196,7 +199,7 @@ int train(const std::map<std::string, std::string>& options)
     double best_cost = 1.0;
     double best_gamma = 1.0 / 32;
     for (double cost : {1.0, 4.0, 16.0, 64.0, 256.0, 1024.0}) {
-        for (double gamma : {1.0 / 2048, 1.0 / 512, 1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2}) {
+        for (double gamma : {1.0 / 2048, 1.0 / 512, 1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2, 2.0}) {
             const double accuracy = cross_validate(grid_set, labels, cost, gamma, 3, rng);
             std::cerr << "slot " << slot << " @" << resolution << ": C " << cost << " gamma " << gamma << " -> "
                       << accuracy << "\n";
@@ -217,7 +220,7 @@ int train(const std::map<std::string, std::string>& options)
     write_array(arrays, "int32_t", name + "_counts", machine.vectors_per_class);
     arrays << "const char " << name << "_vectors[] =";
     for (int v : machine.vector_index)
-        arrays << "\n    \"" << packed_features(chosen[static_cast<size_t>(v)].second->features) << '"';
+        arrays << "\n\"" << packed_features(chosen[static_cast<size_t>(v)].second->features) << '"';
     if (machine.vector_index.empty())
         arrays << " \"\"";
     arrays << ";\n";
