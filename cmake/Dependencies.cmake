@@ -26,12 +26,12 @@ ExternalProject_Add(libjpeg_turbo
     BINARY_DIR ${CMAKE_BINARY_DIR}/_deps/jpeg-build
     CMAKE_ARGS ${jpeg_args}
     BUILD_COMMAND ${CMAKE_COMMAND} --build . --target jpeg-static
-    # The package's install rules name no components and would install programs that were not
-    # built, so the library and its four headers are copied.
+    # The source package's install rules know no components: the library and its four headers are
+    # copied instead.
     INSTALL_COMMAND ${CMAKE_COMMAND} -E make_directory ${JPEG_PREFIX}/lib ${JPEG_PREFIX}/include
-            COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/libjpeg.a ${JPEG_PREFIX}/lib/
-            COMMAND ${CMAKE_COMMAND} -E copy <SOURCE_DIR>/jpeglib.h <SOURCE_DIR>/jmorecfg.h <SOURCE_DIR>/jerror.h
-                    <BINARY_DIR>/jconfig.h ${JPEG_PREFIX}/include/
+            COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/libjpeg.a ${JPEG_LIBRARY}
+            COMMAND ${CMAKE_COMMAND} -E copy <BINARY_DIR>/jconfig.h <SOURCE_DIR>/jpeglib.h <SOURCE_DIR>/jmorecfg.h
+                    <SOURCE_DIR>/jerror.h ${JPEG_PREFIX}/include
     BUILD_BYPRODUCTS ${JPEG_LIBRARY}
     UPDATE_COMMAND "" PATCH_COMMAND "")
 file(MAKE_DIRECTORY ${JPEG_PREFIX}/include)

@@ -40,7 +40,8 @@ void CExtMonitorSettings::ReadSettings(HKEY processKey, const std::wstring& proc
     }
     Notify(Notice::Close, processFileName);
     TarnWinApi::CComPtr<IExtLogMonitor> monitor;
-    if (FAILED(CoCreateInstance(classId, nullptr, CLSCTX_ALL, kIidExtLogMonitor, monitor.Put())))
+    if (FAILED(
+            CoCreateInstance(classId, nullptr, CLSCTX_ALL, kIidExtLogMonitor, reinterpret_cast<void**>(monitor.Put()))))
         return;
     m_monitor = std::move(monitor);
     std::wstring parameterFile;

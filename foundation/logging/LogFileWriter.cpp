@@ -27,7 +27,7 @@ TarnWinApi::CFileHandle OpenLogFileForAppend(const std::wstring& name)
         TarnWinApi::CFileHandle file(
             CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file) {
-            SetFilePointer(file.get(), 0, nullptr, FILE_END);
+            SetFilePointer(file.Get(), 0, nullptr, FILE_END);
             return file;
         }
         if (GetLastError() != ERROR_SHARING_VIOLATION || static_cast<LONG>(GetTickCount() - deadline) >= 0)
@@ -113,18 +113,18 @@ void CLogFileWriter::WriteLine(const LogSettings& record, const std::wstring& pr
         OutputDebugStringW(kLineBreak);
         return;
     }
-    DWORD position = FileEndPosition(file.get());
+    DWORD position = FileEndPosition(file.Get());
     if (limit && position >= limit)
         return;
-    position += FlushQueuedLines(file.get());
-    position += WriteText(file.get(), prefix);
-    position += WriteText(file.get(), indentation);
-    position += WriteText(file.get(), text);
+    position += FlushQueuedLines(file.Get());
+    position += WriteText(file.Get(), prefix);
+    position += WriteText(file.Get(), indentation);
+    position += WriteText(file.Get(), text);
     if (!text.empty())
-        position += WriteText(file.get(), kLineBreak);
+        position += WriteText(file.Get(), kLineBreak);
     if (limit && position >= limit) {
         position +=
-            WriteText(file.get(), TarnUtils::Format(L"*** FILE SIZE LIMIT REACHED, LOGGING DISABLED FOR %s MODULE ***",
+            WriteText(file.Get(), TarnUtils::Format(L"*** FILE SIZE LIMIT REACHED, LOGGING DISABLED FOR %s MODULE ***",
                                                     m_identity.name.c_str()));
         if ((record.options & kOptionCreateEmpty) && (record.options & kOptionUniqueName)) {
             entry.reopen = true;

@@ -225,14 +225,14 @@ void CLogModule::RefreshSettings(CLogSettingsStore& store)
     ResetDefaultSettings();
 
     TarnWinApi::CRegKey root;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kRootKey, 0, KEY_READ, root.put()) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kRootKey, 0, KEY_READ, root.Put()) != ERROR_SUCCESS) {
         m_lastPollTick = GetTickCount();
         return;
     }
     DWORD pollSeconds = m_pollIntervalMs / kMillisecondsPerSecond;
-    TarnUtils::ReadRegistryDword(root.get(), L"LogParmsPollTime", pollSeconds);
+    TarnUtils::ReadRegistryDword(root.Get(), L"LogParmsPollTime", pollSeconds);
     m_pollIntervalMs = pollSeconds ? pollSeconds * kMillisecondsPerSecond : kDefaultPollMs;
-    ReadLevelSettings(store, root.get(), nullptr, settings);
+    ReadLevelSettings(store, root.Get(), nullptr, settings);
 
     const std::wstring processPath = std::wstring(kRootKey) + L"\\" + m_identity.processFileName;
     const std::wstring modulePath = m_identity.name == WithoutExtension(m_identity.processFileName)
@@ -240,19 +240,19 @@ void CLogModule::RefreshSettings(CLogSettingsStore& store)
                                         : processPath + L"\\" + m_identity.name;
     TarnWinApi::CRegKey moduleKey;
     if (settings.categories & kCategoryCreateModuleKey)
-        RegCreateKeyExW(HKEY_CURRENT_USER, modulePath.c_str(), 0, nullptr, 0, KEY_READ, nullptr, moduleKey.put(),
+        RegCreateKeyExW(HKEY_CURRENT_USER, modulePath.c_str(), 0, nullptr, 0, KEY_READ, nullptr, moduleKey.Put(),
                         nullptr);
     else
-        RegOpenKeyExW(HKEY_CURRENT_USER, modulePath.c_str(), 0, KEY_READ, moduleKey.put());
+        RegOpenKeyExW(HKEY_CURRENT_USER, modulePath.c_str(), 0, KEY_READ, moduleKey.Put());
 
     TarnWinApi::CRegKey processKey;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, processPath.c_str(), 0, KEY_READ, processKey.put()) == ERROR_SUCCESS) {
-        ReadLevelSettings(store, processKey.get(), nullptr, settings);
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, processPath.c_str(), 0, KEY_READ, processKey.Put()) == ERROR_SUCCESS) {
+        ReadLevelSettings(store, processKey.Get(), nullptr, settings);
         if (CExtMonitorSettings* monitor = Monitor())
-            monitor->ReadSettings(processKey.get(), m_identity.processFileName);
+            monitor->ReadSettings(processKey.Get(), m_identity.processFileName);
         if (moduleKey) {
-            ReadLevelSettings(store, moduleKey.get(), nullptr, settings);
-            ReadSourceFileKeys(store, moduleKey.get());
+            ReadLevelSettings(store, moduleKey.Get(), nullptr, settings);
+            ReadSourceFileKeys(store, moduleKey.Get());
         }
     }
     m_lastPollTick = GetTickCount();
@@ -292,9 +292,9 @@ void CLogModule::ReadSourceFileKeys(CLogSettingsStore& store, HKEY moduleKey)
             record = fresh.get();
         }
         TarnWinApi::CRegKey sourceKey;
-        if (RegOpenKeyExW(moduleKey, keyName, 0, KEY_READ, sourceKey.put()) != ERROR_SUCCESS)
+        if (RegOpenKeyExW(moduleKey, keyName, 0, KEY_READ, sourceKey.Put()) != ERROR_SUCCESS)
             continue;
-        ReadLevelSettings(store, sourceKey.get(), m_defaultSettings.get(), *record);
+        ReadLevelSettings(store, sourceKey.Get(), m_defaultSettings.get(), *record);
         record->keyWriteTime = writeTime;
         if (fresh)
             store.sourceSettings.emplace(name, std::move(fresh));

@@ -30,36 +30,36 @@ CSharedMemBlockBase* CSharedMemBlock::Open(std::wstring_view suffix, std::uint32
 {
     const std::wstring name = TarnUtils::GetSharedBlockName(suffix);
     if (!m_mutex)
-        m_mutex.reset(CreateMutexW(nullptr, FALSE, (name + L"Lock").c_str()));
-    if (!m_mutex || !Acquire(m_mutex.get()))
+        m_mutex.Reset(CreateMutexW(nullptr, FALSE, (name + L"Lock").c_str()));
+    if (!m_mutex || !Acquire(m_mutex.Get()))
         return nullptr;
     if (!Attach(name + L"MappedFile", layout, make)) {
         // A foreign block holds the name: this holder goes on with an unnamed block and mutex of its own.
-        ReleaseMutex(m_mutex.get());
-        m_mutex.reset(CreateMutexW(nullptr, TRUE, nullptr));
+        ReleaseMutex(m_mutex.Get());
+        m_mutex.Reset(CreateMutexW(nullptr, TRUE, nullptr));
         m_private = true;
         if (!m_mutex || !Attach({}, layout, make)) {
-            m_mutex.reset();
+            m_mutex.Reset();
             return nullptr;
         }
     }
-    ReleaseMutex(m_mutex.get());
+    ReleaseMutex(m_mutex.Get());
     return m_object;
 }
 
 // False only when the name is held by a block that this copy of the library did not make.
 bool CSharedMemBlock::Attach(const std::wstring& mappingName, std::uint32_t layout, Factory make)
 {
-    TarnWinApi::CHandle mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                                   sizeof(BlockHeader),
-                                                   mappingName.empty() ? nullptr : mappingName.c_str()));
+    TarnWinApi::CKernelHandle mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                                         sizeof(BlockHeader),
+                                                         mappingName.empty() ? nullptr : mappingName.c_str()));
     const bool existed = mapping && GetLastError() == ERROR_ALREADY_EXISTS;
     if (!mapping)
         return true;
-    TarnWinApi::CMappedView view(MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(BlockHeader)));
+    TarnWinApi::CMappedView view(MapViewOfFile(mapping.Get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(BlockHeader)));
     if (!view)
         return true;
-    auto* header = static_cast<BlockHeader*>(view.get());
+    auto* header = static_cast<BlockHeader*>(view.Get());
     if (existed) {
         if (header->maker != &g_thisLibrary || header->layout != layout || !header->object)
             return false;
@@ -78,7 +78,7 @@ bool CSharedMemBlock::Attach(const std::wstring& mappingName, std::uint32_t layo
 CSharedMemBlockBase* CSharedMemBlock::Lock()
 {
     if (!m_held) {
-        if (!m_mutex || !Acquire(m_mutex.get()))
+        if (!m_mutex || !Acquire(m_mutex.Get()))
             return nullptr;
         m_held = true;
     }
@@ -88,7 +88,7 @@ CSharedMemBlockBase* CSharedMemBlock::Lock()
 void CSharedMemBlock::Unlock()
 {
     if (m_held) {
-        ReleaseMutex(m_mutex.get());
+        ReleaseMutex(m_mutex.Get());
         m_held = false;
     }
 }
@@ -96,26 +96,26 @@ void CSharedMemBlock::Unlock()
 void CSharedMemBlock::Detach()
 {
     if (m_view) {
-        if (!m_held && !Acquire(m_mutex.get())) {
+        if (!m_held && !Acquire(m_mutex.Get())) {
             // Left mapped and counted: another holder may still be using the object.
-            m_view.release();
-            m_mapping.release();
+            m_view.Detach();
+            m_mapping.Detach();
             m_object = nullptr;
-            m_mutex.reset();
+            m_mutex.Reset();
             return;
         }
-        auto* header = static_cast<BlockHeader*>(m_view.get());
+        auto* header = static_cast<BlockHeader*>(m_view.Get());
         if (--m_object->referenceCount == 0) {
             std::unique_ptr<CSharedMemBlockBase> last(m_object);
             header->object = nullptr;
         }
         m_object = nullptr;
-        m_view.reset();
-        ReleaseMutex(m_mutex.get());
+        m_view.Reset();
+        ReleaseMutex(m_mutex.Get());
         m_held = false;
-        m_mapping.reset();
+        m_mapping.Reset();
     }
-    m_mutex.reset();
+    m_mutex.Reset();
 }
 
 } // namespace TarnLogging

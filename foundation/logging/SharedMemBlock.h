@@ -51,8 +51,8 @@ private:
 
     bool m_held = false;
     bool m_private = false;
-    TarnWinApi::CHandle m_mapping;
-    TarnWinApi::CHandle m_mutex;
+    TarnWinApi::CKernelHandle m_mapping;
+    TarnWinApi::CKernelHandle m_mutex;
     TarnWinApi::CMappedView m_view;
     CSharedMemBlockBase* m_object = nullptr;
 };

@@ -34,16 +34,17 @@ extern "C" [[noreturn, gnu::noinline, gnu::used]] void TarnThrowPendingException
 }
 
 #ifdef _WIN64
-// A fault in a leaf function leaves the stack 8 bytes off the alignment that a called function expects;
-// this entry restores it, with unwind information that tells the unwinder how.
+// A fault where the stack is 8 bytes off 16 (a leaf function) would enter the thrower misaligned once
+// the return address is pushed; this entry allocates the callee's 32-byte home area, which leaves the
+// stack aligned for its call, with unwind information that tells the unwinder how.
 extern "C" void TarnThrowPendingFromLeaf();
 asm(".text\n"
     ".globl TarnThrowPendingFromLeaf\n"
     ".def TarnThrowPendingFromLeaf; .scl 2; .type 32; .endef\n"
     ".seh_proc TarnThrowPendingFromLeaf\n"
     "TarnThrowPendingFromLeaf:\n"
-    "    subq $40, %rsp\n"
-    "    .seh_stackalloc 40\n"
+    "    subq $32, %rsp\n"
+    "    .seh_stackalloc 32\n"
     "    .seh_endprologue\n"
     "    call TarnThrowPendingException\n"
     "    nop\n"

@@ -36,11 +36,11 @@ public:
     }
     // Gives the reference up without releasing it.
     Interface* Detach() { return std::exchange(m_pointer, nullptr); }
-    // For creation calls that return the interface through a void** out parameter.
-    void** Put()
+    // For the out-parameter of a call that hands over a reference: lets go of the one held first.
+    Interface** Put()
     {
         Reset();
-        return reinterpret_cast<void**>(&m_pointer);
+        return &m_pointer;
     }
 
 private:

@@ -31,7 +31,7 @@ auto CKernelApi::CallByName(FARPROC& cache, const char* name, Args... args)
     std::atomic_ref<FARPROC> cached(cache);
     FARPROC address = cached.load();
     if (!address && m_kernel32) {
-        address = GetProcAddress(m_kernel32.get(), name);
+        address = GetProcAddress(m_kernel32.Get(), name);
         cached.store(address);
     }
     using Result = decltype(std::declval<Function>()(args...));

@@ -1,5 +1,7 @@
-// Move-only scope owners for the system's handles: one owner for one handle, closed when the owner goes.
-// A traits type names the handle's type, its empty value and the call that closes it.
+// Move-only scope owners for the system's handles: one owner for one handle, freed when the owner goes.
+// A traits type names the handle's type, its empty value and the call that frees it; every owner of the
+// project (kernel objects, files, keys, libraries, views, and the window layer's GDI objects and hooks)
+// is this one template.
 #pragma once
 
 #include <windows.h>
@@ -8,37 +10,43 @@
 
 namespace TarnWinApi {
 
-template <class Traits>
-class CScoped
+template <typename Traits>
+class CScopedHandle
 {
 public:
     using Handle = typename Traits::Handle;
 
-    CScoped() = default;
-    explicit CScoped(Handle handle) : m_handle(handle) {}
-    CScoped(CScoped&& other) noexcept : m_handle(other.release()) {}
-    CScoped& operator=(CScoped&& other) noexcept
+    CScopedHandle() noexcept = default;
+    explicit CScopedHandle(Handle handle) noexcept : m_handle(handle) {}
+    ~CScopedHandle() { Reset(); }
+
+    CScopedHandle(CScopedHandle&& other) noexcept : m_handle(other.Detach()) {}
+    CScopedHandle& operator=(CScopedHandle&& other) noexcept
     {
-        reset(other.release());
+        if (this != &other)
+            Reset(other.Detach());
         return *this;
     }
-    CScoped(const CScoped&) = delete;
-    CScoped& operator=(const CScoped&) = delete;
-    ~CScoped() { reset(); }
+    CScopedHandle(const CScopedHandle&) = delete;
+    CScopedHandle& operator=(const CScopedHandle&) = delete;
 
-    Handle get() const { return m_handle; }
-    explicit operator bool() const { return m_handle != Traits::Empty(); }
-    Handle release() { return std::exchange(m_handle, Traits::Empty()); }
-    void reset(Handle handle = Traits::Empty())
+    Handle Get() const noexcept { return m_handle; }
+    explicit operator bool() const noexcept { return m_handle != Traits::Empty(); }
+
+    // Gives the handle up without freeing it.
+    Handle Detach() noexcept { return std::exchange(m_handle, Traits::Empty()); }
+
+    void Reset(Handle handle = Traits::Empty()) noexcept
     {
-        if (m_handle != Traits::Empty())
-            Traits::Close(m_handle);
-        m_handle = handle;
+        const Handle old = std::exchange(m_handle, handle);
+        if (old != Traits::Empty())
+            Traits::Free(old);
     }
-    // For calls that hand a handle back through an out parameter; the current one is closed first.
-    Handle* put()
+
+    // For calls that hand a handle back through an out parameter; the one held is freed first.
+    Handle* Put() noexcept
     {
-        reset();
+        Reset();
         return &m_handle;
     }
 
@@ -49,51 +57,51 @@ private:
 struct KernelHandleTraits
 {
     using Handle = HANDLE;
-    static Handle Empty() { return nullptr; }
-    static void Close(Handle handle) { ::CloseHandle(handle); }
+    static Handle Empty() noexcept { return nullptr; }
+    static void Free(Handle handle) noexcept { ::CloseHandle(handle); }
 };
 
 // File handles signal failure with INVALID_HANDLE_VALUE rather than null.
 struct FileHandleTraits
 {
     using Handle = HANDLE;
-    static Handle Empty() { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle handle) { ::CloseHandle(handle); }
+    static Handle Empty() noexcept { return INVALID_HANDLE_VALUE; }
+    static void Free(Handle handle) noexcept { ::CloseHandle(handle); }
 };
 
 struct RegistryKeyTraits
 {
     using Handle = HKEY;
-    static Handle Empty() { return nullptr; }
-    static void Close(Handle key) { ::RegCloseKey(key); }
+    static Handle Empty() noexcept { return nullptr; }
+    static void Free(Handle key) noexcept { ::RegCloseKey(key); }
 };
 
 struct LibraryTraits
 {
     using Handle = HMODULE;
-    static Handle Empty() { return nullptr; }
-    static void Close(Handle module) { ::FreeLibrary(module); }
+    static Handle Empty() noexcept { return nullptr; }
+    static void Free(Handle module) noexcept { ::FreeLibrary(module); }
 };
 
 struct MappedViewTraits
 {
     using Handle = void*;
-    static Handle Empty() { return nullptr; }
-    static void Close(Handle view) { ::UnmapViewOfFile(view); }
+    static Handle Empty() noexcept { return nullptr; }
+    static void Free(Handle view) noexcept { ::UnmapViewOfFile(view); }
 };
 
 struct LocalMemoryTraits
 {
     using Handle = HLOCAL;
-    static Handle Empty() { return nullptr; }
-    static void Close(Handle memory) { ::LocalFree(memory); }
+    static Handle Empty() noexcept { return nullptr; }
+    static void Free(Handle memory) noexcept { ::LocalFree(memory); }
 };
 
-using CHandle = CScoped<KernelHandleTraits>;
-using CFileHandle = CScoped<FileHandleTraits>;
-using CRegKey = CScoped<RegistryKeyTraits>;
-using CLibrary = CScoped<LibraryTraits>;
-using CMappedView = CScoped<MappedViewTraits>;
-using CLocalMemory = CScoped<LocalMemoryTraits>;
+using CKernelHandle = CScopedHandle<KernelHandleTraits>;
+using CFileHandle = CScopedHandle<FileHandleTraits>;
+using CRegKey = CScopedHandle<RegistryKeyTraits>;
+using CLibrary = CScopedHandle<LibraryTraits>;
+using CMappedView = CScopedHandle<MappedViewTraits>;
+using CLocalMemory = CScopedHandle<LocalMemoryTraits>;
 
 } // namespace TarnWinApi

@@ -7,6 +7,8 @@
 // give TRUE with zeros, like every other parameter the engine refuses.
 #include <OrvanScanUI/ImageAnalysis.h>
 
+#include "exports/export_checks.h"
+#include "exports/thread_priority.h"
 #include "rowpipe/file_stream.h"
 #include "rowpipe/jpeg_row_source.h"
 #include "rowpipe/row_pipe.h"
@@ -105,10 +107,10 @@ extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetection(uint32_t width, ui
 extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionBitmap(const image_descriptor* image,
                                                                     const orient_params* params, orient_result* result)
 {
+    const below_normal_priority priority;
     if (!image || !params || !result)
         return k_false;
-    const uint64_t row_pixels_bytes = uint64_t{image->width} * image->bytes_per_pixel;
-    if (!image->pixels || image->bytes_per_pixel == 0 || image->bytes_per_line < row_pixels_bytes)
+    if (!image_is_readable(image, pixel_sizes::any, empty_images::accepted))
         return zero_result(result);
     // The engine's own checks, before a byte is copied.
     const orient_image probe{image->pixels, image->height, image->width, params->dpi};
@@ -142,6 +144,7 @@ extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionBitmap(const image_
 extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionJpeg(const wchar_t* jpeg_path, const orient_params* params,
                                                                   orient_result* result)
 {
+    const below_normal_priority priority;
     if (!params || !result || static_cast<int32_t>(params->dpi) <= 0 || !jpeg_path)
         return k_false;
     try {

@@ -1,8 +1,6 @@
 // Structured exceptions become C++ exceptions inside a scope, on the scope's thread only.
-// Known fault: a fault in this program's own code is translated, but unwinding from it faults once more
-// under the 64-bit build (the first exception object is left behind), so those two cases are disabled
-// until that is mended; a fault inside the runtime's formatter, the case the log modules guard
-// against, unwinds cleanly (see the logging tests).
+// Divide and ReadAt are leaf functions: a fault there leaves the stack off the alignment that the
+// throwing function expects, which is the case the translator's leaf entry exists for.
 #include "foundation/utils/Win32Exception.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +30,7 @@ struct CDestructorSeen
     ~CDestructorSeen() { seen = true; }
 };
 
-TEST(StructuredExceptions, DISABLED_DivisionByZeroIsCaughtWithDestructorsRun)
+TEST(StructuredExceptions, DivisionByZeroIsCaughtWithDestructorsRun)
 {
     volatile int zero = 0;
     const CStructuredExceptionScope scope;
@@ -50,7 +48,7 @@ TEST(StructuredExceptions, DISABLED_DivisionByZeroIsCaughtWithDestructorsRun)
     EXPECT_EQ(CWin32Exception::LiveCount(), 0);
 }
 
-TEST(StructuredExceptions, DISABLED_AReadOfAnUnmappedAddressIsAnAccessViolation)
+TEST(StructuredExceptions, AReadOfAnUnmappedAddressIsAnAccessViolation)
 {
     const CStructuredExceptionScope scope;
     // Reserved but never committed: any access faults.

@@ -358,11 +358,11 @@ TEST(SharedBlocks, TheLoadTimeModulesShareOneStore)
 TEST(SharedBlocks, ABlockThatAnotherCopyMadeIsNotTrusted)
 {
     const std::wstring name = TarnUtils::GetSharedBlockName(L"Foreign") + L"MappedFile";
-    const TarnWinApi::CHandle foreign(
+    const TarnWinApi::CKernelHandle foreign(
         CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, name.c_str()));
-    const TarnWinApi::CMappedView bytes(MapViewOfFile(foreign.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
+    const TarnWinApi::CMappedView bytes(MapViewOfFile(foreign.Get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
     ASSERT_TRUE(bytes);
-    memset(bytes.get(), 0xCD, 64);
+    memset(bytes.Get(), 0xCD, 64);
 
     CSharedBlockOf<CLogSettingsStore> block;
     CLogSettingsStore* store = block.Open(L"Foreign");
@@ -372,7 +372,7 @@ TEST(SharedBlocks, ABlockThatAnotherCopyMadeIsNotTrusted)
     EXPECT_NE(store->GetOrCreateFileEntry(L"x.log"), nullptr);
     EXPECT_NE(block.Lock(), nullptr);
     block.Unlock();
-    EXPECT_EQ(static_cast<const unsigned char*>(bytes.get())[63], 0xCD);
+    EXPECT_EQ(static_cast<const unsigned char*>(bytes.Get())[63], 0xCD);
 
     CSharedBlockOf<CLogSettingsStore> own;
     EXPECT_NE(own.Open(L"Own"), nullptr);

@@ -43,6 +43,14 @@ inline std::string ReadBytes(const std::wstring& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// Writes the file whole; false when it cannot be written.
+inline bool WriteBytes(const std::wstring& path, const std::string& bytes)
+{
+    std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
 // A UTF-16 little-endian text file.
 inline std::wstring ReadUtf16(const std::wstring& path)
 {

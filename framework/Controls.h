@@ -1,0 +1,124 @@
+// Objects over the system's own controls: each creates its control in code (never from a template) and is
+// bound to it by subclassing, so a derived class sees every message of the control and gets its reflected
+// notifications through OnChildNotify. The control keeps its own keyboard and mouse behaviour and its own
+// notifications to the parent. Only what the user interface calls is wrapped; the rest is SendMessageW.
+#pragma once
+
+#include "framework/Wnd.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+// What every control shares: its creation as a child window of its class with its control id, and the
+// owner-draw messages that its parent reflects back to it.
+class CControl : public CWnd
+{
+protected:
+    explicit CControl(LPCWSTR className) noexcept : m_className(className) {}
+
+public:
+    // style adds to WS_CHILD; rect is in the parent's client coordinates.
+    bool Create(HWND parent, UINT id, DWORD style, const RECT& rect, const std::wstring& text = {}, DWORD exStyle = 0);
+
+protected:
+    // An owner-drawn control draws and measures its items itself; true when it did.
+    virtual bool DrawItem(DRAWITEMSTRUCT&) { return false; }
+    virtual bool MeasureItem(MEASUREITEMSTRUCT&) { return false; }
+
+    // Sends WM_DRAWITEM and WM_MEASUREITEM to DrawItem and MeasureItem. A control that takes other reflected
+    // messages calls this for the rest.
+    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    LPCWSTR m_className;
+};
+
+class CButton : public CControl
+{
+public:
+    CButton() noexcept : CControl(WC_BUTTONW) {}
+    int GetCheck() const noexcept { return static_cast<int>(SendMessageW(Handle(), BM_GETCHECK, 0, 0)); }
+    void SetCheck(int state) const noexcept { SendMessageW(Handle(), BM_SETCHECK, state, 0); }
+};
+
+class CEdit : public CControl
+{
+public:
+    CEdit() noexcept : CControl(WC_EDITW) {}
+    void SetLimitText(UINT characters) const noexcept { SendMessageW(Handle(), EM_LIMITTEXT, characters, 0); }
+    void SetSel(int start, int end) const noexcept { SendMessageW(Handle(), EM_SETSEL, start, end); }
+};
+
+class CStatic : public CControl
+{
+public:
+    CStatic() noexcept : CControl(WC_STATICW) {}
+};
+
+class CComboBox : public CControl
+{
+public:
+    CComboBox() noexcept : CControl(WC_COMBOBOXW) {}
+    // The index of the new item, or a negative value (CB_ERR, CB_ERRSPACE).
+    int AddString(const std::wstring& text) const noexcept;
+    int GetCount() const noexcept { return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)); }
+    int GetCurSel() const noexcept { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
+    void SetCurSel(int index) const noexcept { SendMessageW(Handle(), CB_SETCURSEL, index, 0); }
+    void ResetContent() const noexcept { SendMessageW(Handle(), CB_RESETCONTENT, 0, 0); }
+    std::wstring ItemText(int index) const;
+    LPARAM ItemData(int index) const noexcept { return SendMessageW(Handle(), CB_GETITEMDATA, index, 0); }
+    void SetItemData(int index, LPARAM data) const noexcept { SendMessageW(Handle(), CB_SETITEMDATA, index, data); }
+};
+
+class CListBox : public CControl
+{
+public:
+    CListBox() noexcept : CControl(WC_LISTBOXW) {}
+    int AddString(const std::wstring& text) const noexcept;
+    int GetCount() const noexcept { return static_cast<int>(SendMessageW(Handle(), LB_GETCOUNT, 0, 0)); }
+    int GetCurSel() const noexcept { return static_cast<int>(SendMessageW(Handle(), LB_GETCURSEL, 0, 0)); }
+    void SetCurSel(int index) const noexcept { SendMessageW(Handle(), LB_SETCURSEL, index, 0); }
+    void ResetContent() const noexcept { SendMessageW(Handle(), LB_RESETCONTENT, 0, 0); }
+    RECT ItemRect(int index) const noexcept;
+    // The item under a point of the client area, or -1 when the point lies below the last item or outside.
+    int ItemFromPoint(POINT point) const noexcept;
+};
+
+class CScrollBar : public CControl
+{
+public:
+    CScrollBar() noexcept : CControl(WC_SCROLLBARW) {}
+    void SetScrollInfo(const SCROLLINFO& info, bool redraw = true) const noexcept;
+    int GetScrollPos() const noexcept { return ::GetScrollPos(Handle(), SB_CTL); }
+};
+
+// A slider (trackbar).
+class CTrackBar : public CControl
+{
+public:
+    CTrackBar() noexcept : CControl(TRACKBAR_CLASSW) {}
+    void SetRange(int minimum, int maximum, bool redraw = true) const noexcept;
+    int GetPos() const noexcept { return static_cast<int>(SendMessageW(Handle(), TBM_GETPOS, 0, 0)); }
+    void SetPos(int position, bool redraw = true) const noexcept;
+};
+
+// A spin button (up-down control).
+class CUpDown : public CControl
+{
+public:
+    CUpDown() noexcept : CControl(UPDOWN_CLASSW) {}
+    void SetRange(int minimum, int maximum) const noexcept;
+    int GetPos() const noexcept;
+    void SetPos(int position) const noexcept { SendMessageW(Handle(), UDM_SETPOS32, 0, position); }
+};
+
+class CProgressBar : public CControl
+{
+public:
+    CProgressBar() noexcept : CControl(PROGRESS_CLASSW) {}
+    void SetPos(int position) const noexcept { SendMessageW(Handle(), PBM_SETPOS, position, 0); }
+    void SetBarColor(COLORREF colour) const noexcept { SendMessageW(Handle(), PBM_SETBARCOLOR, 0, colour); }
+};

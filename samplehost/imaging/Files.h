@@ -1,0 +1,15 @@
+// Whole files in and out, with their handles owned for the call.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace SampleHost {
+
+// The file's bytes; nullopt when it cannot be opened.
+std::optional<std::string> ReadWholeFile(const std::wstring& path);
+
+// Creates or truncates the file and writes the bytes, flushed to disk; false on any failure.
+bool WriteWholeFile(const std::wstring& path, const std::string& bytes);
+
+} // namespace SampleHost

@@ -1,0 +1,139 @@
+// The layout metrics of the languages: named ids, scaling at common resolutions, the language mapping and
+// the font faces.
+#include <windows.h>
+
+#include "uikit/CommonUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr LANGID kLanguages[] = {1025, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036,
+                                 1037, 1038, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1048, 1049,
+                                 1050, 1051, 1053, 1054, 1055, 1057, 1060, 2052, 2070};
+
+class Metrics : public ::testing::Test
+{
+protected:
+    void TearDown() override { SetScreenDpi(96); }
+
+    static int English(MetricId id) { return Quelto::CreateCommonUI(1033)->Metric(id); }
+};
+
+TEST_F(Metrics, NamedIdsAt96DotsPerInch)
+{
+    SetScreenDpi(96);
+    const struct
+    {
+        MetricId id;
+        int value;
+    } cases[] = {
+        {MetricId::FrameGrey, 180},
+        {MetricId::CaptionHeight, 60},
+        {MetricId::ButtonBandHeight, 58},
+        {MetricId::MessageBoxWidth, 377},
+        {MetricId::MessageBoxHeight, 235},
+        {MetricId::DialogButtonWidth, 72},
+        {MetricId::DialogButtonHeight, 30},
+        {MetricId::DetailPanelX, 1024 - 2 - 504},
+        {MetricId::MainSurfaceHeight, 476 + 46 + 60 + 58},
+        {MetricId::ViewerLeft, 1024 - 12 - 504 - 354},
+        {MetricId::ThumbStripLeft, 1024 - 12 - 504 - 354 - 4 - 12},
+        {MetricId::MultiPickPagesCaptionWidth, 450 - 170},
+        {MetricId::ButtonExtraHeight, 0},
+        {MetricId::Zero110, 0},
+        {MetricId::DeviceRowTextWidth, 290},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(English(c.id), c.value) << "metric " << static_cast<int>(c.id);
+}
+
+TEST_F(Metrics, ScaleEachSizeByItselfTruncatingAt120And144)
+{
+    SetScreenDpi(120);
+    EXPECT_EQ(English(MetricId::CaptionHeight), 75);
+    EXPECT_EQ(English(MetricId::RolloutHeaderHeight), 32) << "26 * 1.25 = 32.5, truncated";
+    EXPECT_EQ(English(MetricId::DetailPanelX), 1280 - 2 - 630);
+    EXPECT_EQ(English(MetricId::NavButtonTop), 75 + 18) << "S(15) = 18.75 truncated, not S(75)";
+    EXPECT_EQ(English(MetricId::FrameGrey), 180) << "a grey level, never scaled";
+
+    SetScreenDpi(144);
+    EXPECT_EQ(English(MetricId::MessageBoxWidth), 565);
+    EXPECT_EQ(English(MetricId::MessageBoxHeight), 352);
+    EXPECT_EQ(English(MetricId::RolloutHeaderHeight), 39);
+    EXPECT_EQ(English(MetricId::FrameGrey), 180);
+    EXPECT_EQ(Scaled(13), 19);
+    EXPECT_EQ(Scaled(3), 4);
+}
+
+TEST_F(Metrics, IdsOutsideTheTableGiveZeroInEveryLanguage)
+{
+    for (const LANGID language : kLanguages) {
+        const auto ui = Quelto::CreateCommonUI(language);
+        for (const int id : {0, -5, 218, 109, 110, 111})
+            EXPECT_EQ(ui->GetMetric(id), 0) << language << " id " << id;
+    }
+}
+
+TEST_F(Metrics, DerivedIdsFollowTheirBaseIdsInEveryLanguage)
+{
+    SetScreenDpi(144);
+    for (const LANGID language : kLanguages) {
+        const auto ui = Quelto::CreateCommonUI(language);
+        const auto m = [&](MetricId id) { return ui->Metric(id); };
+        EXPECT_EQ(m(MetricId::DetailPanelX), m(MetricId::MainSurfaceWidth) - 2 - m(MetricId::DetailPanelWidth));
+        EXPECT_EQ(m(MetricId::MainPanelTop), m(MetricId::MainHeadingHeight) + m(MetricId::CaptionHeight));
+        EXPECT_EQ(m(MetricId::ThumbStripHeight), m(MetricId::MainPanelHeight) + m(MetricId::MainHeadingHeight));
+    }
+}
+
+TEST_F(Metrics, LanguagesWithoutATableOfTheirOwnBehaveAsTheirNeighbours)
+{
+    const auto spanish = Quelto::CreateCommonUI(1034);
+    const auto english = Quelto::CreateCommonUI(1033);
+    const struct
+    {
+        LANGID language;
+        const Quelto::ICommonUI& as;
+    } cases[] = {{3082, *spanish}, {2057, *english}, {1026, *english}};
+    for (const auto& c : cases) {
+        const auto ui = Quelto::CreateCommonUI(c.language);
+        for (int id = 0; id <= kLastMetricId + 1; ++id)
+            ASSERT_EQ(ui->GetMetric(id), c.as.GetMetric(id)) << c.language << " id " << id;
+        EXPECT_EQ(ui->GetFontFaceName(), c.as.GetFontFaceName());
+    }
+    EXPECT_NE(spanish->Metric(MetricId::MultiPickPagesCaptionWidth),
+              english->Metric(MetricId::MultiPickPagesCaptionWidth));
+}
+
+TEST_F(Metrics, TranslationsDifferFromEnglishWhereTheirRowsSay)
+{
+    const auto german = Quelto::CreateCommonUI(1031);
+    const auto japanese = Quelto::CreateCommonUI(1041);
+    const auto arabic = Quelto::CreateCommonUI(1025);
+    const auto french = Quelto::CreateCommonUI(1036);
+    EXPECT_EQ(german->Metric(MetricId::NavButtonWidth), 66);
+    EXPECT_EQ(german->Metric(MetricId::DeviceConfigApplyX), 500);
+    EXPECT_EQ(japanese->Metric(MetricId::ButtonExtraHeight), 4);
+    EXPECT_EQ(arabic->Metric(MetricId::NavTextY), 3);
+    EXPECT_EQ(french->Metric(MetricId::DeviceConfigAddressWidth), 300) << "shared by every translation";
+    EXPECT_EQ(french->Metric(MetricId::ButtonExtraHeight), 0);
+    EXPECT_EQ(English(MetricId::DeviceConfigApplyX), 525);
+}
+
+TEST_F(Metrics, EachLanguageNamesItsFace)
+{
+    const struct
+    {
+        LANGID language;
+        const wchar_t* face;
+    } cases[] = {{1033, L"Orvan Sans"},   {1025, L"Orvan Sans"},           {1028, L"MS Shell Dlg"},
+                 {1049, L"MS Shell Dlg"}, {1037, L"Microsoft Sans Serif"}, {1054, L"Microsoft Sans Serif"},
+                 {1041, L"Arial"},        {1042, L"Malgun Gothic"},        {2052, L"SimHei"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Quelto::CreateCommonUI(c.language)->GetFontFaceName(), c.face) << c.language;
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+// The one font lookup of the user interface. A face name (the language's face, as a rule) is resolved to a
+// family that is installed; when the face is not installed the first installed family of a fixed fall-back
+// list takes its place, and failing those any installed family. GDI+ has no fall-back of its own (a font of
+// an unknown face draws nothing), so every GDI+ and GDI font of the toolkit is made here.
+//
+// Sizes: GDI+ fonts take points and are made in pixels for ScreenDpi, so that text scales like every other
+// size whatever resolution the drawing surface itself claims. Any thread may call these (each UI thread makes
+// its own fonts); resolved names are remembered, under a lock.
+#pragma once
+
+#include "framework/Gdi.h"
+
+#include <windows.h>
+
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <memory>
+#include <string>
+
+enum class FontWeight
+{
+    Regular,
+    Bold
+};
+
+// The installed family that draws the face: the face itself when installed, else a fall-back. Empty only
+// when no font at all is installed.
+std::wstring ResolveFontFamily(const std::wstring& face);
+
+// The language's face (g_commonUI's, or US English's before an instance exists).
+std::wstring UiFontFace();
+
+// A GDI+ font of the resolved face, points scaled for ScreenDpi. Null when GDI+ could not make one.
+std::unique_ptr<Gdiplus::Font> CreateUiFont(float points, FontWeight weight = FontWeight::Regular,
+                                            const std::wstring& face = UiFontFace());
+
+// A GDI font of the resolved face with the given cell height in device pixels (as a negative LOGFONT height,
+// the character height), the face cut to the 31 characters LOGFONT holds.
+CGdiFont CreateUiGdiFont(int pixelHeight, FontWeight weight = FontWeight::Regular,
+                         const std::wstring& face = UiFontFace());
+
+// The pixel height of a point size at ScreenDpi, as both kinds of font use it.
+float PointsToPixels(float points) noexcept;

@@ -1,0 +1,43 @@
+// The one text drawer of the user interface: captions, labels and messages are drawn through it onto a GDI+
+// surface. Left-to-right text is drawn with GDI+; right-to-left text (reading order asked for, or Arabic or
+// Hebrew letters in it) with GDI on the surface's device context, since GDI+ neither joins nor reorders those
+// scripts. Both roads take the same style and box and give the same placement rules.
+//
+// The box is in the surface's coordinates (its world transform applies on the GDI+ road only; a mirrored
+// surface draws right-to-left text straight, which is what a mirrored window wants). Fonts come from the one
+// font lookup (uikit/Fonts.h), in points at ScreenDpi.
+#pragma once
+
+#include "uikit/Fonts.h"
+
+#include <string>
+#include <string_view>
+
+enum class TextAlign
+{
+    Near, // left (top); right in right-to-left reading order
+    Center,
+    Far
+};
+
+struct TextStyle
+{
+    float points = 10.0f;
+    FontWeight weight = FontWeight::Regular;
+    Gdiplus::Color color{255, 0, 0, 0};
+    TextAlign horizontal = TextAlign::Near;
+    TextAlign vertical = TextAlign::Near;
+    bool wrap = false;        // break lines at words; otherwise one line, cut at the box
+    bool ellipsis = false;    // end a cut line with "..."
+    bool rightToLeft = false; // right-to-left reading order even without such letters
+    std::wstring face;        // empty: the language's face
+};
+
+// True when the text holds a letter of a right-to-left script (Hebrew, Arabic and their presentation forms).
+bool HasRightToLeftLetters(std::wstring_view text) noexcept;
+
+void DrawUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdiplus::RectF& box, const TextStyle& style);
+
+// The size the text takes in the style, wrapped to maxWidth when the style wraps (one line otherwise).
+Gdiplus::SizeF MeasureUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const TextStyle& style,
+                             float maxWidth = 100000.0f);
