@@ -148,11 +148,6 @@ int detector_script(const std::string& corpus)
     return script_roman;
 }
 
-bool is_cjk(const std::string& corpus)
-{
-    return corpus == "chinese" || corpus == "japanese" || corpus == "korean";
-}
-
 // A text source is held out when its name hashes into the last fifth.
 bool held_out_source(const std::string& name)
 {
@@ -750,7 +745,6 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
     std::replace(row->family.begin(), row->family.end(), ' ', '_');
     row->text = source_name;
     row->characters = static_cast<int>(utf8_length(text));
-    (void)is_cjk;
     return true;
 }
 
