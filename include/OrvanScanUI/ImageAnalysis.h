@@ -153,8 +153,8 @@ typedef struct orient_result
  * for rejected parameters (dpi outside 1..600, width or height outside 1..10,000, mode outside 0..2,
  * script_hint outside 0..7, no pixels) and for a page with too little text: then all four outputs
  * are 0. The four outputs are always written when their pointers are not null.
- * The detector loads its models into process-wide storage on every call: calls of the three script
- * and orientation functions must not overlap.
+ * The detector's models are constant, built once on first use: any number of script and
+ * orientation calls may run at once, at any resolutions.
  */
 ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL ScriptOrientationDetection(uint32_t width, uint32_t height, uint32_t dpi,
                                                                       uint32_t script_hint, uint32_t mode,

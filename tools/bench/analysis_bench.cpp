@@ -80,6 +80,9 @@ struct bench_export
     const char* time_target;   // in D
     const char* memory_target; // in MB
     std::function<void(FARPROC, const test_image&)> call;
+    // Run once before anything is measured: what an export builds once a process (the script and
+    // orientation models) is not the call's memory.
+    std::function<void(FARPROC, const test_image&)> prepare = {};
 };
 
 template <typename F>
@@ -92,6 +95,44 @@ void call_get_page_type(FARPROC f, const test_image& page)
 {
     const image_descriptor image = page.descriptor();
     as<int(ORVAN_ANALYSIS_CALL*)(const image_descriptor*)>(f)(&image);
+}
+
+std::vector<unsigned char> encode_jpeg(const test_image& page);
+
+// The page as a JPEG file in the temporary folder, written on first use.
+const std::wstring& page_jpeg_path(const test_image& page)
+{
+    static const std::wstring path = [&] {
+        wchar_t folder[MAX_PATH];
+        GetTempPathW(MAX_PATH, folder);
+        const std::wstring file = std::wstring(folder) + L"analysis-bench-page.jpg";
+        const std::vector<unsigned char> jpeg = encode_jpeg(page);
+        FILE* out = _wfopen(file.c_str(), L"wb");
+        if (out != nullptr) {
+            std::fwrite(jpeg.data(), 1, jpeg.size(), out);
+            std::fclose(out);
+        }
+        return file;
+    }();
+    return path;
+}
+
+using orient_bitmap_call = int(ORVAN_ANALYSIS_CALL*)(const image_descriptor*, const orient_params*, orient_result*);
+using orient_jpeg_call = int(ORVAN_ANALYSIS_CALL*)(const wchar_t*, const orient_params*, orient_result*);
+
+void orient_bitmap(FARPROC f, const test_image& page)
+{
+    const image_descriptor image = page.descriptor();
+    const orient_params params{1, 0, kPageDpi};
+    orient_result result{};
+    as<orient_bitmap_call>(f)(&image, &params, &result);
+}
+
+void orient_jpeg(FARPROC f, const test_image& page)
+{
+    const orient_params params{1, 0, kPageDpi};
+    orient_result result{};
+    as<orient_jpeg_call>(f)(page_jpeg_path(page).c_str(), &params, &result);
 }
 
 const std::vector<bench_export>& bench_exports()
@@ -129,6 +170,8 @@ const std::vector<bench_export>& bench_exports()
         {"getPageType", page_kind::grey_75_dpi, "2", "-", call_get_page_type},
         // Must stay under 2 s.
         {"getPageType/specks", page_kind::specks, "-", "-", call_get_page_type},
+        {"ScriptOrientationDetectionBitmap", page_kind::grey, "5", "45", orient_bitmap, orient_bitmap},
+        {"ScriptOrientationDetectionJpeg", page_kind::grey, "3", "-", orient_jpeg, orient_jpeg},
     };
     return exports;
 }
@@ -237,6 +280,8 @@ int measure(const char* dll, const char* name, bool quarter)
         return 0;
     }
     const test_image page = bench_page(found->page, quarter);
+    if (found->prepare)
+        found->prepare(proc, page);
     const double peak = peak_megabytes_of([&] { found->call(proc, page); });
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {

@@ -28,19 +28,27 @@ public:
         return out;
     }
 
-    // An image descriptor from the next bytes: sides up to `largest_side` pixels, pixel sizes 0..4,
-    // rows one byte shorter than their pixels (one in eight) or up to 8 bytes longer, and now and
-    // then no pixels at all. `storage` receives every byte the descriptor can name.
-    image_descriptor image(uint32_t largest_side, std::vector<uint8_t>& storage)
+    // An image's layout from the next bytes: sides up to `largest_side`, pixel sizes 0..`largest_pixel`,
+    // rows one byte shorter than their pixels (one in eight) or up to 8 bytes longer. No pixels yet.
+    image_descriptor layout(uint32_t largest_side, uint32_t largest_pixel)
     {
         image_descriptor image{};
         image.width = word() % (largest_side + 1);
         image.height = word() % (largest_side + 1);
-        image.bytes_per_pixel = byte() % 5;
+        image.bytes_per_pixel = byte() % (largest_pixel + 1);
         const uint32_t row = image.width * image.bytes_per_pixel;
         const uint32_t padding = byte() % 9;
         const bool short_rows = (byte() & 7) == 0;
         image.bytes_per_line = short_rows && row > 0 ? row - 1 : row + padding;
+        return image;
+    }
+
+    // A whole image: a layout with pixel sizes 0..`largest_pixel`, pixels that repeat the rest of the
+    // input, and now and then no pixels at all. `storage` receives every byte the descriptor can name.
+    image_descriptor image(uint32_t largest_side, std::vector<uint8_t>& storage, uint32_t largest_pixel = 4)
+    {
+        image_descriptor image = layout(largest_side, largest_pixel);
+        const uint32_t row = image.width * image.bytes_per_pixel;
         storage = pixels(static_cast<size_t>(image.bytes_per_line) * image.height + row);
         image.pixels = byte() == 0xFF ? nullptr : storage.data();
         return image;

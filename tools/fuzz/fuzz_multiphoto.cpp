@@ -21,14 +21,8 @@ constexpr size_t kBlockValues = 64;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz_input in(data, size);
-    image_descriptor image{};
-    image.width = in.word() % (kLargestSide + 1);
-    image.height = in.word() % (kLargestSide + 1);
-    image.bytes_per_pixel = in.byte() % 5;
+    image_descriptor image = in.layout(kLargestSide, 4);
     const uint32_t row = image.width * image.bytes_per_pixel;
-    const uint32_t padding = in.byte() % 9;
-    const bool short_rows = (in.byte() & 7) == 0;
-    image.bytes_per_line = short_rows && row > 0 ? row - 1 : row + padding;
     const uint32_t block = 1 + in.byte() % 32; // pixels a block side
 
     const size_t bytes = image.height == 0 ? 0 : static_cast<size_t>(image.bytes_per_line) * (image.height - 1) + row;

@@ -1,0 +1,69 @@
+// Support-vector prediction with an RBF kernel: one-against-one votes, and probabilities from
+// one sigmoid for each pair of classes combined by pairwise coupling. Nothing is allocated here:
+// the caller hands in the scratch, which bounds a model to 16 classes and 4096 support vectors.
+// Features are scaled linearly between each model's stored minimum and maximum.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int k_feature_count = 74;
+constexpr int k_nodes_per_vector = k_feature_count + 1;
+constexpr int k_max_classes = 16;
+constexpr int k_max_vectors = 4096;
+constexpr int k_max_decisions = 240;
+
+struct svm_node
+{
+    int32_t index; // 1..74; -1 ends a vector
+    double value;
+};
+
+struct classifier_model
+{
+    int32_t model_kind;  // 0: classification
+    int32_t kernel_kind; // 2: RBF
+    double gamma;
+    int32_t class_count;
+    int32_t vector_count;
+    const svm_node* vectors;           // vector_count rows of k_nodes_per_vector nodes
+    const double* const* coefficients; // class_count - 1 rows of vector_count
+    const double* bias;                // one a class pair, pairs (i, j) with i < j in order
+    const double* sigmoid_slope;       // as bias
+    const double* sigmoid_offset;      // as bias
+    const int32_t* label;              // class_count labels
+    const int32_t* vectors_per_class;  // class_count counts, in the order of vectors
+    const double* scale;               // lower, upper, then (minimum, maximum) for features 1..74
+};
+
+struct classifier_scratch
+{
+    double decision_values[k_max_decisions];
+    int32_t class_start[k_max_classes];
+    int32_t votes[k_max_classes];
+    double kernel_values[k_max_vectors];
+    double pairwise[k_max_classes][k_max_classes];
+    double probabilities[k_max_classes];
+    double coupling_matrix[k_max_classes][k_max_classes];
+    double coupling_vector[k_max_classes];
+};
+
+// Scales 74 integer features into a sparse vector of at most k_nodes_per_vector nodes.
+void classifier_scale_features(const int32_t* features, svm_node* nodes, const double* scale);
+
+double classifier_rbf_kernel(const svm_node* a, const svm_node* b, double gamma);
+
+// The label with the most votes (the first on a tie); fills the decision values.
+int32_t classifier_vote(const classifier_model& model, const svm_node* nodes, double* decision_values,
+                        classifier_scratch& scratch);
+
+// The label of the largest coupled probability, and that probability.
+int32_t classifier_predict(const classifier_model& model, const svm_node* nodes, classifier_scratch& scratch,
+                           double* probability);
+
+// Pairwise coupling of k classes' pairwise probabilities (pairwise[i][j]: class i against j).
+void couple_probabilities(int k, const double (*pairwise)[k_max_classes], double* probabilities,
+                          classifier_scratch& scratch);
+
+// Whether the model fits the scratch; a model that does not is never used.
+bool classifier_model_fits(const classifier_model& model);

@@ -1,0 +1,172 @@
+// Times the script and orientation exports on a grey 300-dpi Letter page against libjpeg-turbo's
+// decode of the same page (D), and measures the memory that one call takes beyond the image and
+// the models: the growth of the process's peak resident size during the call.
+//
+//   orient_bench            prints the times in D and the memory in MB, and fails (exit 1) when
+//                           the bitmap call takes over 5 D or 45 MB, or the JPEG call over 3 D
+#include <OrvanScanUI/ImageAnalysis.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <malloc.h>
+
+#include <jpeglib.h>
+
+namespace {
+
+constexpr uint32_t k_width = 2550;
+constexpr uint32_t k_height = 3300;
+constexpr uint32_t k_dpi = 300;
+
+// A page of character-sized marks in lines, like a page of 10-point text.
+std::vector<uint8_t> text_like_page()
+{
+    std::vector<uint8_t> page(static_cast<size_t>(k_width) * k_height, 232);
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t range) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state % range;
+    };
+    auto fill = [&page](uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
+        for (uint32_t yy = y; yy < y + h && yy < k_height; ++yy)
+            for (uint32_t xx = x; xx < x + w && xx < k_width; ++xx)
+                page[static_cast<size_t>(yy) * k_width + xx] = 28;
+    };
+    const uint32_t em = k_dpi * 10 / 72;
+    for (uint32_t y = 300; y + 2 * em < k_height - 300; y += em * 3 / 2)
+        for (uint32_t x = 300; x + em < k_width - 300; x += em * 3 / 4) {
+            const uint32_t tall = em / 2 + next(em / 2);
+            fill(x, y + em - tall, 4, tall);
+            if (next(2))
+                fill(x, y + em - 4, em / 2, 4);
+        }
+    return page;
+}
+
+std::vector<uint8_t> encode(const std::vector<uint8_t>& page)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = k_width;
+    info.image_height = k_height;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    for (uint32_t y = 0; y < k_height; ++y) {
+        JSAMPROW row = const_cast<uint8_t*>(page.data()) + static_cast<size_t>(y) * k_width;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> file(buffer, buffer + size);
+    std::free(buffer);
+    return file;
+}
+
+void decode(const std::vector<uint8_t>& file)
+{
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, file.data(), file.size());
+    jpeg_read_header(&info, TRUE);
+    jpeg_start_decompress(&info);
+    std::vector<uint8_t> row(static_cast<size_t>(info.output_width) * info.output_components);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW pointer = row.data();
+        jpeg_read_scanlines(&info, &pointer, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+}
+
+double median_seconds(const std::function<void()>& work, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+long status_kilobytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + std::string(field).size());
+    return -1;
+}
+
+// The growth of the peak resident size while `work` runs, in MB.
+double peak_growth_mb(const std::function<void()>& work)
+{
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";
+    }
+    const long before = status_kilobytes("VmRSS:");
+    work();
+    const long peak = status_kilobytes("VmHWM:");
+    return before < 0 || peak < 0 ? -1.0 : (peak - before) / 1024.0;
+}
+
+} // namespace
+
+int main()
+{
+    // Large blocks come from the system and go back to it when freed, so that the peak resident
+    // size shows what each call takes (glibc would otherwise keep a freed block for the next one).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+    const std::vector<uint8_t> page = text_like_page();
+    const std::vector<uint8_t> file = encode(page);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "orient-bench-page.jpg";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    const std::wstring wide_path = path.wstring();
+
+    const image_descriptor image{k_width, k_height, 1, k_width, 0, page.data()};
+    const orient_params params{1, 0, k_dpi};
+    orient_result result{};
+    auto bitmap_call = [&] { ScriptOrientationDetectionBitmap(&image, &params, &result); };
+    auto jpeg_call = [&] { ScriptOrientationDetectionJpeg(wide_path.c_str(), &params, &result); };
+    bitmap_call(); // loads the models, which are not counted
+
+    const double d = median_seconds([&] { decode(file); }, 7);
+    const double bitmap = median_seconds(bitmap_call, 7);
+    const double jpeg = median_seconds(jpeg_call, 7);
+    const double bitmap_mb = peak_growth_mb(bitmap_call);
+    const double jpeg_mb = peak_growth_mb(jpeg_call);
+    std::filesystem::remove(path);
+
+    std::printf("script and orientation, grey 300-dpi Letter page: D (decode) %.1f ms\n", d * 1000);
+    std::printf("  bitmap call %.1f ms = %.2f D (limit 5), peak memory +%.1f MB (limit 45)\n", bitmap * 1000,
+                bitmap / d, bitmap_mb);
+    std::printf("  JPEG call   %.1f ms = %.2f D (limit 3), peak memory +%.1f MB\n", jpeg * 1000, jpeg / d, jpeg_mb);
+    const bool within = bitmap <= 5 * d && jpeg <= 3 * d && bitmap_mb <= 45.0;
+    std::printf("  %s\n", within ? "within the limits" : "OVER THE LIMITS");
+    return within ? 0 : 1;
+}

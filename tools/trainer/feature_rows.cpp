@@ -1,0 +1,52 @@
+#include "feature_rows.h"
+
+#include <fstream>
+#include <sstream>
+
+std::string format_feature_row(const feature_row& row)
+{
+    std::ostringstream out;
+    out << row.script << '\t' << row.source_script << '\t' << row.resolution << '\t' << row.dpi << '\t' << row.turn
+        << '\t' << row.family << '\t' << row.text << '\t' << row.characters;
+    for (int32_t value : row.features)
+        out << '\t' << value;
+    return out.str();
+}
+
+bool parse_feature_row(const std::string& line, feature_row* row)
+{
+    std::istringstream in(line);
+    std::string field;
+    std::vector<std::string> fields;
+    while (std::getline(in, field, '\t'))
+        fields.push_back(field);
+    if (fields.size() != 8 + k_feature_count)
+        return false;
+    try {
+        row->script = std::stoi(fields[0]);
+        row->source_script = fields[1];
+        row->resolution = std::stoi(fields[2]);
+        row->dpi = std::stoi(fields[3]);
+        row->turn = std::stoi(fields[4]);
+        row->family = fields[5];
+        row->text = fields[6];
+        row->characters = std::stoi(fields[7]);
+        for (int i = 0; i < k_feature_count; ++i)
+            row->features[i] = std::stoi(fields[8 + i]);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<feature_row> read_feature_rows(const std::string& path)
+{
+    std::vector<feature_row> rows;
+    std::ifstream in(path);
+    std::string line;
+    feature_row row;
+    while (std::getline(in, line))
+        if (parse_feature_row(line, &row))
+            rows.push_back(row);
+    return rows;
+}

@@ -1,0 +1,186 @@
+// Measures the compiled-in models.
+//
+//   measure_models --rows FILE[,FILE...]      held-out samples: script and turn accuracy per
+//                                             corpus and resolution, for all pages and for pages
+//                                             of 200 characters or more
+//   measure_models --scan PAGE.pgm --dpi N    a real page through the bitmap export in all four
+//                                             turns; prints one line a turn
+//   measure_models --jpeg PAGE.jpg --dpi N    a JPEG file through the JPEG export, as it stands
+#include <OrvanScanUI/ImageAnalysis.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "feature_rows.h"
+#include "scriptorientation/orient_engine.h"
+
+namespace {
+
+uint32_t degrees_of(uint32_t code)
+{
+    switch (code) {
+    case orient_90:
+        return 90;
+    case orient_180:
+        return 180;
+    case orient_270:
+        return 270;
+    default:
+        return 0;
+    }
+}
+
+struct tally
+{
+    int pages = 0;
+    int script_right = 0;
+    int turn_right = 0;
+    int hinted_turn_right = 0;
+};
+
+int measure_rows(const std::string& files_text)
+{
+    std::map<std::string, tally> all;
+    std::map<std::string, tally> long_pages;
+    std::map<std::string, std::map<int, int>> confusion;
+    std::stringstream files(files_text);
+    std::string file;
+    classifier_scratch scratch{};
+    while (std::getline(files, file, ',')) {
+        for (const feature_row& row : read_feature_rows(file)) {
+            orient_engine_result result{orient_0, script_roman, 0.0, 1.0};
+            orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, 0, &result, scratch);
+            const bool script_right = static_cast<int>(result.script_id) == row.script;
+            const bool turn_right = static_cast<int>(degrees_of(result.orientation_code)) == row.turn;
+            orient_engine_result hinted{orient_0, script_roman, 0.0, 1.0};
+            orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, static_cast<uint32_t>(row.script),
+                            &hinted, scratch);
+            const bool hinted_turn_right = static_cast<int>(degrees_of(hinted.orientation_code)) == row.turn;
+            const std::string key = row.source_script + " @" + std::to_string(row.resolution);
+            for (auto* table : {&all, row.characters >= 200 ? &long_pages : nullptr}) {
+                if (!table)
+                    continue;
+                tally& t = (*table)[key];
+                ++t.pages;
+                t.script_right += script_right;
+                t.turn_right += turn_right;
+                t.hinted_turn_right += hinted_turn_right;
+            }
+            if (row.characters >= 200)
+                ++confusion[key][static_cast<int>(result.script_id)];
+        }
+    }
+    // "turn|script" is the turn found with the page's own script given as the hint.
+    std::printf("%-16s %-34s %-34s %s\n", "corpus", "200+ characters: n script turn turn|script",
+                "all pages: n script turn turn|script", "scripts found (200+)");
+    auto percent = [](int right, int pages) { return pages ? 100.0 * right / pages : 0.0; };
+    for (const auto& [key, t] : all) {
+        const tally& l = long_pages[key];
+        std::printf("%-16s %6d %6.1f%% %6.1f%% %6.1f%%      %6d %6.1f%% %6.1f%% %6.1f%%     ", key.c_str(), l.pages,
+                    percent(l.script_right, l.pages), percent(l.turn_right, l.pages),
+                    percent(l.hinted_turn_right, l.pages), t.pages, percent(t.script_right, t.pages),
+                    percent(t.turn_right, t.pages), percent(t.hinted_turn_right, t.pages));
+        for (const auto& [script, count] : confusion[key])
+            std::printf(" %d:%d", script, count);
+        std::printf("\n");
+    }
+    return 0;
+}
+
+struct grey
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+bool read_pgm(const std::string& path, grey* image)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> image->width >> image->height >> maximum;
+    in.get();
+    if (magic != "P5" || maximum != 255)
+        return false;
+    image->pixels.resize(static_cast<size_t>(image->width) * image->height);
+    in.read(reinterpret_cast<char*>(image->pixels.data()), static_cast<std::streamsize>(image->pixels.size()));
+    return static_cast<bool>(in);
+}
+
+grey turned(const grey& page, int turn)
+{
+    if (turn == 0)
+        return page;
+    grey out;
+    const bool sideways = turn != 180;
+    out.width = sideways ? page.height : page.width;
+    out.height = sideways ? page.width : page.height;
+    out.pixels.resize(page.pixels.size());
+    for (uint32_t y = 0; y < page.height; ++y)
+        for (uint32_t x = 0; x < page.width; ++x) {
+            uint32_t ox = page.width - 1 - x;
+            uint32_t oy = page.height - 1 - y;
+            if (turn == 90) {
+                ox = page.height - 1 - y;
+                oy = x;
+            } else if (turn == 270) {
+                ox = y;
+                oy = page.width - 1 - x;
+            }
+            out.pixels[static_cast<size_t>(oy) * out.width + ox] = page.pixels[static_cast<size_t>(y) * page.width + x];
+        }
+    return out;
+}
+
+int measure_scan(const std::string& path, uint32_t dpi)
+{
+    grey page;
+    if (!read_pgm(path, &page)) {
+        std::cerr << "not a grey PGM: " << path << "\n";
+        return 1;
+    }
+    for (int turn : {0, 90, 180, 270}) {
+        const grey view = turned(page, turn);
+        const image_descriptor image{view.width, view.height, 1, view.width, 0, view.pixels.data()};
+        const orient_params params{1, 0, dpi};
+        orient_result result{};
+        const int ok = ScriptOrientationDetectionBitmap(&image, &params, &result);
+        std::printf("turn %3d: ok %d rotation %3u script %u orient_conf %.1f script_conf %.1f\n", turn, ok,
+                    result.rotation_deg, result.script_id, result.orient_conf, result.script_conf);
+    }
+    return 0;
+}
+
+int measure_jpeg(const std::string& path, uint32_t dpi)
+{
+    const std::wstring wide(path.begin(), path.end());
+    const orient_params params{1, 0, dpi};
+    orient_result result{};
+    const int ok = ScriptOrientationDetectionJpeg(wide.c_str(), &params, &result);
+    std::printf("jpeg: ok %d rotation %3u script %u orient_conf %.1f script_conf %.1f\n", ok, result.rotation_deg,
+                result.script_id, result.orient_conf, result.script_conf);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2)
+        options[argv[i]] = argv[i + 1];
+    if (options.count("--rows"))
+        return measure_rows(options["--rows"]);
+    if (options.count("--scan") && options.count("--dpi"))
+        return measure_scan(options["--scan"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
+    if (options.count("--jpeg") && options.count("--dpi"))
+        return measure_jpeg(options["--jpeg"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
+    std::cerr << "usage: measure_models --rows FILES | --scan PAGE.pgm --dpi N | --jpeg PAGE.jpg --dpi N\n";
+    return 2;
+}

@@ -1,0 +1,287 @@
+// Trains one of the detector's 22 models from rendered samples and writes it as a compact
+// table, or assembles the tables of all models into the file that the library compiles.
+//
+//   train_models --rows FILE[,FILE...] --resolution 150|300 --slot 0..10 --out PREFIX
+//                [--per-class N] [--grid-samples N] [--min-characters N] [--seed S]
+//   train_models --assemble FOLDER --out orient_model_tables.inc
+//
+// The cost and the kernel width are chosen by a grid search with three-fold cross-validation
+// on a subset; the sigmoids are fitted on five-fold cross-validated decision values. Every
+// random choice comes from one generator with a fixed seed, so a run can be repeated.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "feature_rows.h"
+#include "scriptorientation/orient_engine.h"
+#include "scriptorientation/orient_models.h"
+#include "smo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<int>& labels_of_slot(int slot)
+{
+    static const std::vector<int> orientation = {0, 180, 270, 90};
+    static const std::map<int, std::vector<int>> script = {{slot_script_step5, {2, 8}},
+                                                           {slot_script_step4, {8, 5}},
+                                                           {slot_script_step3, {7, 3}},
+                                                           {slot_script_step2, {0, 1}},
+                                                           {slot_script_step1, {6, 1}}};
+    return slot < slot_script_step5 ? orientation : script.at(slot);
+}
+
+// The class that a sample has in a slot's model, or -1 when the model does not see it.
+int class_in_slot(int slot, const feature_row& row)
+{
+    const int s = row.script;
+    switch (slot) {
+    case slot_orient_numeral:
+        return s == script_numeral ? row.turn : -1;
+    case slot_orient_chinese:
+        return s == script_chinese ? row.turn : -1;
+    case slot_orient_devanagari:
+        return s == script_devanagari ? row.turn : -1;
+    case slot_orient_japanese:
+        return s == script_japanese ? row.turn : -1;
+    case slot_orient_korean:
+        return s == script_korean ? row.turn : -1;
+    case slot_orient_roman:
+        return s == script_roman ? row.turn : -1;
+    case slot_script_step1:
+        return s == script_roman || s == script_numeral ? 1 : 6;
+    case slot_script_step2:
+        return s == script_numeral ? 0 : (s == script_roman ? 1 : -1);
+    case slot_script_step3:
+        return s == script_devanagari ? 3
+                                      : (s == script_chinese || s == script_japanese || s == script_korean ? 7 : -1);
+    case slot_script_step4:
+        return s == script_korean ? 5 : (s == script_chinese || s == script_japanese ? 8 : -1);
+    case slot_script_step5:
+        return s == script_chinese ? 2 : (s == script_japanese ? 8 : -1);
+    default:
+        return -1;
+    }
+}
+
+// Up to `per_class` samples of each class, drawn evenly from the corpora that make the class.
+std::vector<std::pair<int, const feature_row*>> balanced(const std::vector<feature_row>& rows, int slot,
+                                                         size_t per_class, std::mt19937& rng)
+{
+    std::map<int, std::map<std::string, std::vector<const feature_row*>>> pools;
+    for (const feature_row& row : rows) {
+        const int c = class_in_slot(slot, row);
+        if (c >= 0)
+            pools[c][row.source_script].push_back(&row);
+    }
+    std::vector<std::pair<int, const feature_row*>> chosen;
+    for (auto& [label, by_source] : pools) {
+        for (auto& [source, list] : by_source)
+            std::shuffle(list.begin(), list.end(), rng);
+        size_t taken = 0;
+        for (size_t round = 0; taken < per_class; ++round) {
+            bool any = false;
+            for (auto& [source, list] : by_source) {
+                if (round < list.size() && taken < per_class) {
+                    chosen.emplace_back(label, list[round]);
+                    ++taken;
+                    any = true;
+                }
+            }
+            if (!any)
+                break;
+        }
+    }
+    return chosen;
+}
+
+// A support vector as text: feature value v is the character v + 32, written as an octal escape
+// where that character is a quote, a backslash, a question mark (no trigraphs) or not printable ASCII.
+std::string packed_features(const int32_t* features)
+{
+    std::string out;
+    for (int i = 0; i < k_feature_count; ++i) {
+        const int c = std::clamp(features[i], 0, 255 - k_feature_offset) + k_feature_offset;
+        if (c == '"' || c == '\\' || c == '?' || c > 126) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\%03o", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+template <typename T>
+void write_array(std::ostream& out, const char* type, const std::string& name, const std::vector<T>& values)
+{
+    out << "const " << type << ' ' << name << "[] = {";
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i % 8 == 0)
+            out << "\n    ";
+        char text[40];
+        if constexpr (std::is_integral_v<T>)
+            std::snprintf(text, sizeof text, "%d,", static_cast<int>(values[i]));
+        else
+            std::snprintf(text, sizeof text, std::is_same_v<T, float> ? "%.6g," : "%.17g,",
+                          static_cast<double>(values[i]));
+        out << text;
+    }
+    out << "\n};\n";
+}
+
+int train(const std::map<std::string, std::string>& options)
+{
+    const int resolution = std::stoi(options.at("--resolution"));
+    const int slot = std::stoi(options.at("--slot"));
+    // The script models see many corpora in one class, so they take more samples than the
+    // orientation models; the tables' size bounds both.
+    const size_t per_class =
+        options.count("--per-class") ? std::stoul(options.at("--per-class")) : (slot >= slot_script_step5 ? 1400 : 800);
+    const size_t grid_samples = options.count("--grid-samples") ? std::stoul(options.at("--grid-samples")) : 1000;
+    // Pages of a few dozen characters give features so noisy that they only blur the classes.
+    const int min_characters = options.count("--min-characters") ? std::stoi(options.at("--min-characters")) : 50;
+    std::mt19937 rng(options.count("--seed") ? static_cast<uint32_t>(std::stoul(options.at("--seed"))) : 20240601u);
+
+    std::vector<feature_row> rows;
+    std::stringstream files(options.at("--rows"));
+    std::string file;
+    while (std::getline(files, file, ','))
+        for (feature_row& row : read_feature_rows(file))
+            if (row.resolution == resolution && row.characters >= min_characters)
+                rows.push_back(row);
+
+    const std::vector<int>& labels = labels_of_slot(slot);
+    const auto chosen = balanced(rows, slot, per_class, rng);
+    if (chosen.empty()) {
+        std::cerr << "no samples for slot " << slot << "\n";
+        return 1;
+    }
+
+    // Scale table: every feature between its smallest and largest training value.
+    std::vector<double> scale = {-1.0, 1.0};
+    for (int f = 0; f < k_feature_count; ++f) {
+        int lo = 1 << 30;
+        int hi = -(1 << 30);
+        for (const auto& [label, row] : chosen) {
+            lo = std::min(lo, row->features[f]);
+            hi = std::max(hi, row->features[f]);
+        }
+        scale.push_back(lo);
+        scale.push_back(hi);
+    }
+    std::vector<dense_sample> samples;
+    for (const auto& [label, row] : chosen) {
+        dense_sample sample{std::vector<float>(k_feature_count, 0.0f), label};
+        for (int f = 0; f < k_feature_count; ++f) {
+            const double lo = scale[2 + 2 * f];
+            const double hi = scale[3 + 2 * f];
+            if (lo != hi)
+                sample.x[f] = static_cast<float>(-1.0 + 2.0 * (row->features[f] - lo) / (hi - lo));
+        }
+        samples.push_back(std::move(sample));
+    }
+
+    std::vector<dense_sample> grid_set = samples;
+    std::shuffle(grid_set.begin(), grid_set.end(), rng);
+    if (grid_set.size() > grid_samples)
+        grid_set.resize(grid_samples);
+    double best_accuracy = -1.0;
+    double best_cost = 1.0;
+    double best_gamma = 1.0 / 32;
+    for (double cost : {1.0, 4.0, 16.0, 64.0, 256.0, 1024.0}) {
+        for (double gamma : {1.0 / 2048, 1.0 / 512, 1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2, 2.0}) {
+            const double accuracy = cross_validate(grid_set, labels, cost, gamma, 3, rng);
+            std::cerr << "slot " << slot << " @" << resolution << ": C " << cost << " gamma " << gamma << " -> "
+                      << accuracy << "\n";
+            if (accuracy > best_accuracy + 1e-9) {
+                best_accuracy = accuracy;
+                best_cost = cost;
+                best_gamma = gamma;
+            }
+        }
+    }
+    const multiclass_machine machine = train_multiclass(samples, labels, best_cost, best_gamma, true, rng);
+
+    const std::string name = "k_m" + std::to_string(resolution) + "_" + std::to_string(slot);
+    std::ofstream arrays(options.at("--out") + ".arrays");
+    arrays << "// slot " << slot << " at " << resolution << " dpi: " << samples.size() << " samples, C " << best_cost
+           << ", gamma " << best_gamma << ", cross-validated accuracy " << best_accuracy << "\n";
+    write_array(arrays, "int32_t", name + "_labels", machine.labels);
+    write_array(arrays, "int32_t", name + "_counts", machine.vectors_per_class);
+    arrays << "const char " << name << "_vectors[] =";
+    for (int v : machine.vector_index)
+        arrays << "\n\"" << packed_features(chosen[static_cast<size_t>(v)].second->features) << '"';
+    if (machine.vector_index.empty())
+        arrays << " \"\"";
+    arrays << ";\n";
+    std::vector<float> coefficients;
+    for (const auto& row : machine.coefficients)
+        for (double c : row)
+            coefficients.push_back(static_cast<float>(c));
+    write_array(arrays, "float", name + "_coefficients", coefficients);
+    write_array(arrays, "double", name + "_bias", machine.rho);
+    write_array(arrays, "double", name + "_slope", machine.slope);
+    write_array(arrays, "double", name + "_offset", machine.offset);
+    write_array(arrays, "double", name + "_scale", scale);
+
+    std::ofstream entry(options.at("--out") + ".entry");
+    char gamma_text[40];
+    std::snprintf(gamma_text, sizeof gamma_text, "%.17g", best_gamma);
+    entry << "    {" << gamma_text << ", " << labels.size() << ", " << machine.vector_index.size() << ", " << name
+          << "_labels, " << name << "_counts, " << name << "_vectors, " << name << "_coefficients, " << name
+          << "_bias, " << name << "_slope, " << name << "_offset, " << name << "_scale},\n";
+    std::cerr << "slot " << slot << " @" << resolution << ": " << machine.vector_index.size() << " vectors, C "
+              << best_cost << ", gamma " << best_gamma << ", accuracy " << best_accuracy << "\n";
+    return 0;
+}
+
+int assemble(const std::map<std::string, std::string>& options)
+{
+    const fs::path folder = options.at("--assemble");
+    std::ofstream out(options.at("--out"));
+    out << "// Generated by tools/trainer/retrain from rendered samples; retrain instead of editing.\n";
+    for (int resolution : {150, 300})
+        for (int slot = 0; slot < model_slot_count; ++slot) {
+            std::ifstream in(folder / (std::to_string(resolution) + "-" + std::to_string(slot) + ".arrays"));
+            if (in)
+                out << in.rdbuf();
+        }
+    for (int resolution : {150, 300}) {
+        out << "const compact_model k_models_" << resolution << "[model_slot_count] = {\n";
+        for (int slot = 0; slot < model_slot_count; ++slot) {
+            std::ifstream in(folder / (std::to_string(resolution) + "-" + std::to_string(slot) + ".entry"));
+            if (in)
+                out << in.rdbuf();
+            else
+                out << "    {},\n";
+        }
+        out << "};\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2)
+        options[argv[i]] = argv[i + 1];
+    if (options.count("--assemble") && options.count("--out"))
+        return assemble(options);
+    if (options.count("--rows") && options.count("--resolution") && options.count("--slot") && options.count("--out"))
+        return train(options);
+    std::cerr
+        << "usage: train_models --rows FILES --resolution 150|300 --slot N --out PREFIX | --assemble DIR --out FILE\n";
+    return 2;
+}
