@@ -1,0 +1,45 @@
+// The single-line edit box: the system EDIT in the language's face (height S(15)), scrolling sideways, with a
+// 3-pixel grey border painted over its frame that darkens under the mouse (ARGB FFC8C8C8, FF7F7F7F under the
+// mouse, FFDCDCDC when disabled). Its tooltip shows the whole text, also what is scrolled out of view, or a
+// fixed hint that the owner sets; ampersands show as they are. Keyboard, clipboard and EN_* notifications are
+// the system edit's. UI thread only.
+#pragma once
+
+#include "framework/Controls.h"
+#include "framework/Gdi.h"
+#include "uikit/controls/ControlBounds.h"
+#include "uikit/controls/HoverControl.h"
+#include "uikit/controls/ToolTipText.h"
+
+#include <optional>
+#include <string>
+
+class CLumoraEdit : public CHoverControl<CEdit>
+{
+public:
+    CLumoraEdit() noexcept : CHoverControl(HoverErase::OnLeave) {}
+
+    bool Create(HWND parent, UINT id, const ControlBounds& bounds);
+
+    // A hint shown as the tooltip in place of the text; ClearFixedToolTip goes back to the text.
+    void SetFixedToolTip(std::wstring text);
+    void ClearFixedToolTip() noexcept { m_fixedToolTip.reset(); }
+    // The text the tooltip shows now.
+    std::wstring ToolTipText() const;
+
+    void DrawBorder(HDC dc);
+
+    INT_PTR OnToolHitTest(POINT point, TOOLINFOW& info) const override;
+
+protected:
+    void PreSubclassWindow() override;
+    void OnPaint() override;
+    bool OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result) override;
+
+private:
+    HWND m_parent = nullptr;
+    SIZE m_size{};
+    std::optional<std::wstring> m_fixedToolTip;
+    CGdiFont m_font;
+    CToolTipText m_toolTip;
+};
