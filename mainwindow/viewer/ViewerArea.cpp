@@ -160,8 +160,8 @@ POINT CViewerArea::Unmirrored(POINT point) const noexcept
 void CViewerArea::PlaceChildren()
 {
     const int bar = Scaled(kScrollBarWidth);
-    MoveWindow(m_verticalBar, m_width - bar, Scaled(kVerticalBarTop), bar,
-               m_height - bar - Scaled(kVerticalBarTop), FALSE);
+    MoveWindow(m_verticalBar, m_width - bar, Scaled(kVerticalBarTop), bar, m_height - bar - Scaled(kVerticalBarTop),
+               FALSE);
     MoveWindow(m_horizontalBar, 0, m_height - bar, m_width - bar, bar, FALSE);
     SetWindowPos(m_undo, nullptr, m_width - Scaled(kUndoButtonFromRight), kUndoButtonTop, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -200,8 +200,7 @@ void CViewerArea::LoadSelection()
     if (!m_tracker)
         return;
     m_tracker->SetSelection(m_selection);
-    m_tracker->SetImageBounds(
-        {0, 0, static_cast<float>(m_displayedWidth), static_cast<float>(m_displayedHeight)});
+    m_tracker->SetImageBounds({0, 0, static_cast<float>(m_displayedWidth), static_cast<float>(m_displayedHeight)});
 }
 
 void CViewerArea::StoreSelection(const SelectionGeometry& selection)
@@ -234,8 +233,8 @@ void CViewerArea::SetUpScrollBars(double zoom)
         const int position = static_cast<int>(f * full) - static_cast<int>((f - (f - 0.5) * (zoom - 1) / zoom) * view);
         scroll = std::clamp(position, 0, full - view);
         SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_ALL;
         info.nMin = 0;
         info.nMax = full;
         info.nPage = static_cast<UINT>(view);
@@ -440,8 +439,8 @@ void CViewerArea::Paint(HDC target, const RECT& dirty)
         copy.left = m_width - dirty.right;
         copy.right = m_width - dirty.left;
     }
-    BitBlt(target, copy.left, copy.top, copy.right - copy.left, copy.bottom - copy.top, m_bufferDC, copy.left,
-           copy.top, SRCCOPY);
+    BitBlt(target, copy.left, copy.top, copy.right - copy.left, copy.bottom - copy.top, m_bufferDC, copy.left, copy.top,
+           SRCCOPY);
     SetLayout(target, layout);
     ShowWindow(m_close, SW_SHOWNA);
 }
@@ -518,9 +517,8 @@ void CViewerArea::OnLButtonDown(UINT, POINT point)
 {
     point = Unmirrored(point);
     if (g_settings && g_images)
-        m_tracker->SetMinSize(static_cast<int>(Setting(SettingId::ScanPixelsPerUnit) *
-                                                   ImageValue(ImageProperty::ViewerScale) / 1000.0 +
-                                               0.5));
+        m_tracker->SetMinSize(static_cast<int>(
+            Setting(SettingId::ScanPixelsPerUnit) * ImageValue(ImageProperty::ViewerScale) / 1000.0 + 0.5));
     if (m_newSelection == NewSelection::Armed) {
         ReleaseCapture();
         if (OverImage(point)) {
@@ -545,11 +543,16 @@ void CViewerArea::OnLButtonDown(UINT, POINT point)
             Repaint(false);
         }
     } else if (!m_picked && PageCount() > 0 && !AddingPages()) {
-        m_tracker->SetImageBounds(
-            {0, 0, static_cast<float>(m_displayedWidth), static_cast<float>(m_displayedHeight)});
+        m_tracker->SetImageBounds({0, 0, static_cast<float>(m_displayedWidth), static_cast<float>(m_displayedHeight)});
         m_tracker->BeginTrack(*this, point.x, point.y, m_imageRect.left - m_scroll.x, m_imageRect.top - m_scroll.y);
     }
     m_pressPoint = point;
+}
+
+void CViewerArea::OnLButtonDblClk(UINT keys, POINT point)
+{
+    // The window class asks for double-clicks; a second quick press is still a press, not lost.
+    OnLButtonDown(keys, point);
 }
 
 void CViewerArea::OnMouseMove(UINT keys, POINT point)

@@ -73,6 +73,7 @@ protected:
     void OnSize(UINT type, int width, int height) override;
     void OnLButtonDown(UINT keys, POINT point) override;
     void OnLButtonUp(UINT keys, POINT point) override;
+    void OnLButtonDblClk(UINT keys, POINT point) override;
     void OnMouseMove(UINT keys, POINT point) override;
     void OnHScroll(UINT code, int position, HWND scrollBar) override;
     void OnVScroll(UINT code, int position, HWND scrollBar) override;
