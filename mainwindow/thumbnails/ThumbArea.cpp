@@ -497,7 +497,7 @@ void CThumbArea::OnKillFocus(HWND)
     Unhook();
 }
 
-void CThumbArea::OnLButtonUp(UINT, POINT point)
+void CThumbArea::OnLButtonUp(UINT keys, POINT point)
 {
     ++m_buttonCounter;
     m_pressedOnPage = false;
@@ -511,9 +511,13 @@ void CThumbArea::OnLButtonUp(UINT, POINT point)
     if (m_buttonCounter > 2)
         return;
     const bool adding = AddingPages();
+    const bool withCtrl = (keys & MK_CONTROL) != 0;
+    // The anchor of Ctrl+click as it was before this click: making the page current may make the host
+    // broadcast a page change, which moves the remembered page.
+    const int anchor = m_rememberedPage;
     const int hit = PageAt(point, true);
     if (hit < 0) {
-        if (!CtrlHeld())
+        if (!withCtrl)
             ClearSelection();
         m_rememberedPage = CurrentPage();
     } else if (m_dragging && m_pressedPage >= 0 && m_pressedPage != hit) {
@@ -524,7 +528,7 @@ void CThumbArea::OnLButtonUp(UINT, POINT point)
     } else if (!adding) {
         if (hit != CurrentPage())
             g_host->SetCurrentPageIndex(hit);
-        if (!CtrlHeld()) {
+        if (!withCtrl) {
             ClearSelection();
             m_rememberedPage = CurrentPage();
         } else {
@@ -532,8 +536,8 @@ void CThumbArea::OnLButtonUp(UINT, POINT point)
             const int count = PageCount();
             for (int k = 0; k < count; ++k)
                 selected += g_host->IsPageSelected(k) ? 1 : 0;
-            if (selected == 0 && m_rememberedPage != hit && m_rememberedPage >= 0 && m_rememberedPage < count)
-                g_host->SetPageSelected(m_rememberedPage, true);
+            if (selected == 0 && anchor != hit && anchor >= 0 && anchor < count)
+                g_host->SetPageSelected(anchor, true);
             g_host->SetPageSelected(hit, !g_host->IsPageSelected(hit));
             m_rememberedPage = hit;
             if (selected == 1) {

@@ -62,14 +62,32 @@ inline void Key(WORD key, bool up)
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     SendInput(1, &input, sizeof(input));
+}
+
+// Dispatches this thread's messages as a modal loop does (PreTranslateMessage first) until the condition
+// holds; false when the deadline came first.
+template <typename Condition>
+bool PumpModalUntil(Condition&& condition, DWORD timeoutMs = OrvanTests::kUiDeadlineMs)
+{
+    return OrvanTests::UntilDeadline(
+        condition,
+        [] {
+            MSG message{};
+            while (Framework::PumpWaitingMessage(message, Framework::Translation::PreTranslated) ==
+                   Framework::PumpResult::Handled) {
+            }
+            Framework::WaitPumping({}, 5);
+        },
+        timeoutMs);
 }
 
 // Lets the posted input reach the windows.
 inline void Settle()
 {
-    OrvanTests::PumpUntil([] { return false; }, 60);
+    PumpModalUntil([] { return false; }, 60);
 }
 
 // Presses at a client point of the window, moves in steps to another and lets go.
