@@ -1,6 +1,7 @@
 #include "mainwindow/viewer/ViewerArea.h"
 
 #include "framework/Resources.h"
+#include "mainwindow/HostQueries.h"
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
@@ -16,6 +17,7 @@
 using Quelto::ImageProperty;
 using Quelto::Notice;
 using Quelto::SettingId;
+using namespace MainWindow;
 using namespace Selection;
 
 namespace {
@@ -43,26 +45,6 @@ constexpr int kHintTextTop = 32;
 const Gdiplus::Color kGround(0xFFC8C8C8);
 const Gdiplus::Color kDimming(0x80C8C8C8);
 const Gdiplus::Color kHintFill(0xA0, 255, 255, 255);
-
-int Setting(SettingId id)
-{
-    return g_settings ? g_settings->GetValue(id) : 0;
-}
-
-int ImageValue(ImageProperty property)
-{
-    return g_images ? g_images->GetProperty(property) : 0;
-}
-
-bool AddingPages()
-{
-    return Setting(SettingId::ScreenMode) == static_cast<int>(Quelto::ScreenMode::AddingPages);
-}
-
-int PageCount()
-{
-    return g_host ? g_host->GetPageCount() : 0;
-}
 
 void RegisterWindowClass()
 {
@@ -461,11 +443,13 @@ void CViewerArea::PaintCaptions(Gdiplus::Graphics& graphics)
     const int hintY = m_imageRect.top + Scaled(kHintTop);
     Gdiplus::SolidBrush fill(kHintFill);
     graphics.FillEllipse(&fill, (m_width - hintWidth) / 2, hintY, hintWidth, Scaled(kHintHeight));
+    // Centred in the ellipse: the language's hint offset places it for the wider window of the original
+    // layout, not for every viewer width.
     TextStyle hint;
-    const auto hintX = static_cast<float>(Metric(MetricId::ViewerHintTextX));
+    hint.horizontal = TextAlign::Center;
     DrawUiText(graphics, Framework::LoadText(IDS_CLICK_AND_DRAG_SELECTION),
-               {hintX, static_cast<float>(hintY + Scaled(kHintTextTop)), static_cast<float>(m_width) - hintX,
-                static_cast<float>(Scaled(kHintHeight))},
+               {static_cast<float>((m_width - hintWidth) / 2), static_cast<float>(hintY + Scaled(kHintTextTop)),
+                static_cast<float>(hintWidth), static_cast<float>(Scaled(kHintHeight))},
                hint);
 }
 
