@@ -231,3 +231,52 @@ TEST_F(ViewerTest, ADragThatLosesTheMouseEndsAndShowsTheStoredSelection)
 }
 
 } // namespace
+
+namespace {
+
+class ViewerRightToLeftTest : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        ScanPages();
+        host.Images().SetArea(ImageProperty::ViewerArea, {0, 0, 580, 588});
+        MakeFrame(WS_EX_LAYOUTRTL);
+        ASSERT_TRUE(viewer.Create(frame, kViewerRect));
+        ASSERT_TRUE(GetWindowLongW(viewer, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+        viewer.LoadSelection();
+        InvalidateRect(viewer, nullptr, FALSE);
+        ASSERT_TRUE(PumpUntil([&] { return viewer.ImageRect().right > 0; }));
+    }
+
+    // The viewer's own client coordinates of a left-to-right point: x counts from the right edge.
+    POINT Mirrored(POINT p) const { return {kViewerRect.right - p.x, p.y}; }
+};
+
+// The page is not mirrored: what the user sees at a place on the screen, the frame's handle, is what the mouse
+// takes there.
+TEST_F(ViewerRightToLeftTest, FrameHandlesAndMouseAgree)
+{
+    Store(MakeRect(40, 40, 200, 150));
+    UpdateWindow(viewer);
+    RECT window{};
+    GetWindowRect(viewer, &window);
+    const POINT handle = AtImage(40, 40);
+    const HDC screen = GetDC(nullptr);
+    // The black outline just left of the top-left handle's white square, on the screen as on the page.
+    const COLORREF outline = GetPixel(screen, window.left + handle.x - 1, window.top + handle.y + 4);
+    const COLORREF inside = GetPixel(screen, window.left + handle.x + 3, window.top + handle.y + 4);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(outline, RGB(0, 0, 0));
+    EXPECT_EQ(inside, RGB(255, 255, 255));
+
+    // Dragged by the top-left handle where it shows.
+    DragInWindow(viewer, Mirrored(AtImage(42, 42)), Mirrored(AtImage(72, 52)));
+    const Selection::FloatRect b = Stored().bounds;
+    EXPECT_NEAR(b.x, 70.0f, 0.01f);
+    EXPECT_NEAR(b.y, 50.0f, 0.01f);
+    EXPECT_NEAR(b.width, 170.0f, 0.01f);
+    EXPECT_NEAR(b.height, 140.0f, 0.01f);
+}
+
+} // namespace
