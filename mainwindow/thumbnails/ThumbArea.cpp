@@ -56,9 +56,8 @@ Gdiplus::Image* Thumbnail(int index)
 
 } // namespace
 
-CThumbArea::CThumbArea(CSync* parentNode) : CSyncDialogEx(StripFrame(), nullptr), CMessenger()
+CThumbArea::CThumbArea(CWnd* parent) : CSyncDialogEx(StripFrame(), parent), CMessenger()
 {
-    (void)parentNode;
     m_whiteBrush.Reset(CreateSolidBrush(RGB(255, 255, 255)));
     const bool mirrored = MirrorPictures();
     m_shadow = LoadResourceBitmap(IDB_PAGE_SHADOW, mirrored);
@@ -92,6 +91,7 @@ bool CThumbArea::OnInitDialog()
 {
     m_scrollBar.Create(*this, kScrollBarId, SBS_VERT, {0, 0, Scaled(kScrollBarWidth), m_height});
     ShowWindow(m_scrollBar, SW_HIDE);
+    m_enlargement = Setting(SettingId::ThumbnailEnlargement);
     Sync();
     UpdateLayout();
     return false;
@@ -199,7 +199,7 @@ void CThumbArea::RecomputeScrollRange()
     Repaint(false);
 }
 
-void CThumbArea::OnVScroll(UINT code, int position, HWND scrollBar)
+void CThumbArea::OnVScroll(UINT code, int, HWND scrollBar)
 {
     if (scrollBar != m_scrollBar.Handle())
         return;
@@ -225,6 +225,7 @@ void CThumbArea::OnVScroll(UINT code, int position, HWND scrollBar)
         break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
+        // The message carries 16 bits of the position; the bar keeps all 32.
         next = info.nTrackPos;
         break;
     case SB_TOP:
@@ -236,7 +237,6 @@ void CThumbArea::OnVScroll(UINT code, int position, HWND scrollBar)
     default:
         return;
     }
-    (void)position; // 16 bits only: the 32-bit track position is read instead
     SetScrollOffset(std::clamp(next, info.nMin, limit));
     Repaint(false);
 }

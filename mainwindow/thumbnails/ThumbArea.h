@@ -49,7 +49,8 @@ public:
         Undelete = 9,
     };
 
-    explicit CThumbArea(CSync* parentNode = nullptr);
+    // The parent's refresh node, when it is one, becomes the strip's parent node.
+    explicit CThumbArea(CWnd* parent = nullptr);
     ~CThumbArea() override;
 
     // Creates the strip, hidden, at (0, y) of the parent: wide while the viewer is closed, narrow while open.

@@ -217,7 +217,7 @@ void CViewerArea::SetUpScrollBars(double zoom)
     axis(m_verticalBar, m_baseHeight, m_viewHeight, m_relativeScrollY, m_scroll.y);
 }
 
-int CViewerArea::ScrollBy(HWND bar, UINT code, int position, int current)
+int CViewerArea::ScrollBy(HWND bar, UINT code, int current)
 {
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
@@ -241,7 +241,8 @@ int CViewerArea::ScrollBy(HWND bar, UINT code, int position, int current)
         break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
-        next = position;
+        // The message carries 16 bits of the position; the bar keeps all 32.
+        next = info.nTrackPos;
         break;
     case SB_TOP:
         next = info.nMin;
@@ -261,21 +262,21 @@ int CViewerArea::ScrollBy(HWND bar, UINT code, int position, int current)
     return next;
 }
 
-void CViewerArea::OnHScroll(UINT code, int position, HWND scrollBar)
+void CViewerArea::OnHScroll(UINT code, int, HWND scrollBar)
 {
     if (scrollBar != m_horizontalBar.Handle())
         return;
-    m_scroll.x = ScrollBy(scrollBar, code, position, m_scroll.x);
+    m_scroll.x = ScrollBy(scrollBar, code, m_scroll.x);
     const int range = m_displayedWidth - m_viewWidth;
     m_relativeScrollX = range > 0 ? static_cast<float>(m_scroll.x) / range : 0.0f;
     Repaint(false);
 }
 
-void CViewerArea::OnVScroll(UINT code, int position, HWND scrollBar)
+void CViewerArea::OnVScroll(UINT code, int, HWND scrollBar)
 {
     if (scrollBar != m_verticalBar.Handle())
         return;
-    m_scroll.y = ScrollBy(scrollBar, code, position, m_scroll.y);
+    m_scroll.y = ScrollBy(scrollBar, code, m_scroll.y);
     const int range = m_displayedHeight - m_viewHeight;
     m_relativeScrollY = range > 0 ? static_cast<float>(m_scroll.y) / range : 0.0f;
     Repaint(false);
