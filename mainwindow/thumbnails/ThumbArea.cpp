@@ -343,7 +343,8 @@ void CThumbArea::OnPaint()
 {
     const CPaintDC dc(Handle());
     const int width = m_currentWidth - (m_scrollShown && !RightToLeft() ? Scaled(kScrollBarWidth) : 0);
-    const int height = Metric(MetricId::ThumbStripHeight);
+    // The height the strip was made with: the main window gives it the strip-height metric.
+    const int height = m_height;
     if (width <= 0 || height <= 0)
         return;
     if (!m_buffer || static_cast<int>(m_buffer->GetWidth()) != width ||
@@ -530,7 +531,7 @@ void CThumbArea::OnLButtonUp(UINT keys, POINT point)
     }
     if (hit >= 0 && m_scrollShown) {
         const int bottom = CurrentGrid().CellOrigin(hit).y + CurrentGrid().RowPitch();
-        if (bottom > Metric(MetricId::ThumbStripHeight) + m_scrollOffset)
+        if (bottom > m_height + m_scrollOffset)
             RecomputeScrollRange();
     }
     m_dragging = false;

@@ -1,5 +1,5 @@
 // Not a test: the viewer and the thumbnail strip over the sample host's scanned pages, for a picture of the
-// screen. mainwindow-gallery.exe [seconds] [turned|armed|wide]
+// screen. mainwindow-gallery.exe [seconds] [turned|armed|plain|wide|many]
 #include <windows.h>
 
 #include "framework/MessagePump.h"
@@ -36,7 +36,9 @@ int wmain(int argc, wchar_t** argv)
                           {0, 0, Metric(MetricId::ThumbnailSize), Metric(MetricId::ThumbnailSize)});
     g_settings->SetValue(SettingId::ScreenMode, static_cast<int>(Quelto::ScreenMode::PagesShown));
     g_settings->SetValue(SettingId::DetailView, static_cast<int>(Quelto::DetailView::ManageImages));
-    const bool wide = look == L"wide";
+    const bool wide = look == L"wide" || look == L"many";
+    while (look == L"many" && host.GetPageCount() < 1000)
+        host.AppendPage();
     g_settings->SetValue(SettingId::ViewerClosed, wide ? 1 : 0);
     host.MarkPageDeleted(2, true);
 
@@ -45,6 +47,9 @@ int wmain(int argc, wchar_t** argv)
     CThumbArea strip;
     strip.Create(frame, 20, 980, 660, 230);
     ShowWindow(strip, SW_SHOW);
+    CMessenger::BroadcastToAll(Quelto::Notice::PageListChanged, 0);
+    if (look == L"many")
+        CMessenger::BroadcastToAll(Quelto::Notice::MouseWheel, -120);
     CViewerArea viewer;
     if (!wide) {
         viewer.Create(frame, {250, 20, 250 + 620, 20 + 660});
