@@ -1,11 +1,13 @@
 #include "hostbridge/devices/Reachability.h"
 
-#include <windows.h>
+// The order matters: winsock2.h before windows.h, iphlpapi.h before icmpapi.h.
+// clang-format off
 #include <winsock2.h>
 #include <ws2tcpip.h>
-
-#include <icmpapi.h>
+#include <windows.h>
 #include <iphlpapi.h>
+#include <icmpapi.h>
+// clang-format on
 
 #include <array>
 #include <vector>
