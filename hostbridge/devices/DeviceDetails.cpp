@@ -68,11 +68,15 @@ bool CDeviceDetails::Create(HWND parent, const RECT& place)
                                            : ControlBounds{valueX, y, valueWidth, rowHeight};
         m_values[row].Create(Handle(), kLabelId, std::wstring(), false, value);
     }
+    // The rows are closer than the labels are high: the labels keep out of the status icons, which lie above.
+    for (CLumoraLabel* label : {&m_values[kStatusRow - 1], &m_captions[kStatusRow - 1]})
+        SetWindowLongW(*label, GWL_STYLE, GetWindowLongW(*label, GWL_STYLE) | WS_CLIPSIBLINGS);
     const int statusY = y;
     for (CLumoraImgButton* icon : {&m_availableIcon, &m_unavailableIcon}) {
         icon->Create(Handle(), kStatusIconId, icon == &m_availableIcon ? IDB_DEVICE_AVAILABLE : IDB_DEVICE_UNAVAILABLE,
                      false, POINT{Scaled(kStatusIconX), statusY});
         icon->EnableButton(false);
+        SetWindowPos(*icon, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         ShowWindow(*icon, SW_HIDE);
     }
     return true;

@@ -1,0 +1,81 @@
+// Not a test: shows a device dialog on the sample host for a picture of the screen, until the time is up.
+//   hostbridge-devices-gallery.exe picker|config|searching|empty [seconds]
+// "config" searches all devices and selects the second row; "searching" holds the search; "empty" finds none.
+#include "hostbridge/devices/DeviceConfigDlg.h"
+#include "hostbridge/devices/DevicePicker.h"
+
+#include "DeviceFixtures.h"
+#include "ModalScript.h"
+#include "SampleHostServices.h"
+#include "ScratchRegistry.h"
+#include "UserInput.h"
+
+#include <gdiplus.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace OrvanTests;
+
+namespace {
+
+// A search that never ends while the picture is taken.
+class CEndlessDiscovery final : public Quelto::IDeviceDiscovery
+{
+public:
+    void Initialize() override {}
+    void Search(const std::wstring&, Quelto::DiscoveryMode, const std::wstring&) override { Sleep(60000); }
+    int GetCount() override { return 0; }
+    std::wstring GetModelName(int) override { return {}; }
+    std::wstring GetHostName(int) override { return {}; }
+    std::wstring GetIpAddress(int) override { return {}; }
+    std::wstring GetServices(int) override { return {}; }
+    std::wstring GetNetworkType(int) override { return {}; }
+    std::wstring GetSerialNumber(int) override { return {}; }
+    std::wstring GetMacAddress(int) override { return {}; }
+    std::wstring GetGuid(int) override { return {}; }
+    std::wstring GetManufacturer(int) override { return {}; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string which = argc > 1 ? argv[1] : "config";
+    const DWORD shownMs = static_cast<DWORD>((argc > 2 ? std::atoi(argv[2]) : 10) * 1000);
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    {
+        const CScratchRegistry registry;
+        SampleHost::HostConfig config;
+        config.devices = 3;
+        CSampleHostServices services(config);
+        CEndlessDiscovery endless;
+        CScriptedDiscovery nothing({});
+        const auto stayOpen = [shownMs] { PumpAWhile(shownMs); };
+        if (which == "picker") {
+            CSelectDeviceDlg picker;
+            RunModal(picker, stayOpen);
+        } else {
+            if (which == "searching")
+                g_discovery = &endless;
+            else if (which == "empty")
+                g_discovery = &nothing;
+            CInstallStandIn standIn;
+            CDeviceConfigDlg dialog(standIn.Site());
+            RunModal(dialog, [&] {
+                if (which == "config") {
+                    PumpPreTranslatedUntil([&] { return !dialog.Searching() && !dialog.Records().empty(); });
+                    SetFocus(dialog.List().Handle());
+                    PressKey(VK_DOWN);
+                }
+                stayOpen();
+            });
+            if (which == "searching")
+                TerminateProcess(GetCurrentProcess(), 0); // the endless search holds the worker
+        }
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return 0;
+}
