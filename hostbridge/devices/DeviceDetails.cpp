@@ -6,12 +6,15 @@
 #include "framework/Gdi.h"
 #include "framework/Resources.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kStatusRow = 7;
 constexpr UINT kLabelId = 1066;
 constexpr UINT kStatusIconId = 4;
 constexpr int kStatusIconX = 130;
+constexpr int kClosestStep = 25;
 
 DialogFrame PaneFrame()
 {
@@ -55,7 +58,9 @@ bool CDeviceDetails::Create(HWND parent, const RECT& place)
     const int valueX = Metric(MetricId::DeviceDetailsValueX);
     const int captionWidth = Metric(MetricId::DeviceDetailsCaptionWidth);
     const int valueWidth = Metric(MetricId::DeviceDetailsValueWidth);
-    const int rowHeight = Metric(MetricId::DeviceDetailsRowHeight);
+    // The rows lie closer than the layout's label height; a label no taller than the closest step keeps its
+    // ground off the next row's text and the status icons.
+    const int rowHeight = std::min(Metric(MetricId::DeviceDetailsRowHeight), Scaled(kClosestStep));
     int y = Metric(MetricId::DeviceDetailsFirstRowY);
     for (int row = 0; row < kRows; ++row) {
         y += Scaled(kDetailRows[row].step);
@@ -68,9 +73,6 @@ bool CDeviceDetails::Create(HWND parent, const RECT& place)
                                            : ControlBounds{valueX, y, valueWidth, rowHeight};
         m_values[row].Create(Handle(), kLabelId, std::wstring(), false, value);
     }
-    // The rows are closer than the labels are high: the labels keep out of the status icons, which lie above.
-    for (CLumoraLabel* label : {&m_values[kStatusRow - 1], &m_captions[kStatusRow - 1]})
-        SetWindowLongW(*label, GWL_STYLE, GetWindowLongW(*label, GWL_STYLE) | WS_CLIPSIBLINGS);
     const int statusY = y;
     for (CLumoraImgButton* icon : {&m_availableIcon, &m_unavailableIcon}) {
         icon->Create(Handle(), kStatusIconId, icon == &m_availableIcon ? IDB_DEVICE_AVAILABLE : IDB_DEVICE_UNAVAILABLE,
