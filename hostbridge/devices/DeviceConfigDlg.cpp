@@ -32,6 +32,8 @@ constexpr BYTE kPointerSelectedGrey = 240;
 constexpr BYTE kPointerOtherGrey = 255;
 constexpr int kMarkerRightInset = 53;
 constexpr int kMarkerTop = 6;
+constexpr int kMarkerGap = 4;
+constexpr int kRowTextX = 20;
 constexpr int kMaxTipWidth = 300;
 constexpr float kCaptionPoints = 11.0f;
 constexpr UINT kQuestionStyle = MB_YESNO | MB_ICONWARNING;
@@ -105,7 +107,8 @@ void CDeviceConfigDlg::CreateControls()
                         Scaled(kListTop) + kVisibleRows * CDeviceListBox::RowHeight()};
     m_list.Create(
         Handle(), IDC_DEVICE_CONFIG_LIST, listRect, [this](int row, bool whole) { return RowText(row, whole); },
-        CDeviceListBox::Look{RGB(150, 207, 250), 20}, [this](const DRAWITEMSTRUCT& item) { AfterRowDrawn(item); });
+        CDeviceListBox::Look{RGB(150, 207, 250), kRowTextX},
+        [this](const DRAWITEMSTRUCT& item) { AfterRowDrawn(item); });
     m_cancel.Create(
         Handle(), IDC_DEVICE_CONFIG_CANCEL, Framework::LoadText(IDS_CANCEL), ButtonKind::Secondary,
         {Metric(MetricId::DeviceConfigCancelX), footerY, Metric(MetricId::DeviceConfigCancelWidth), buttonHeight});
@@ -484,7 +487,10 @@ std::wstring CDeviceConfigDlg::RowText(int row, bool whole) const
     const DeviceRecord& record = m_records[static_cast<std::size_t>(row)];
     if (whole)
         return DeviceDisplayName(record);
-    return FittedRowText(record, Metric(MetricId::DeviceRowTextWidth),
+    // The text, with its "...", stays clear of the current device's marker at the row's right end.
+    const int clearOfMarker = m_list.ClientRect().right - Scaled(kMarkerRightInset) - Scaled(kRowTextX) -
+                              Scaled(kMarkerGap) - m_list.TextWidth(L"...");
+    return FittedRowText(record, std::min(Metric(MetricId::DeviceRowTextWidth), clearOfMarker),
                          [this](const std::wstring& text) { return m_list.TextWidth(text); });
 }
 

@@ -1,6 +1,7 @@
 // Not a test: shows a device dialog on the sample host for a picture of the screen, until the time is up.
-//   hostbridge-devices-gallery.exe picker|config|searching|empty [seconds]
-// "config" searches all devices and selects the second row; "searching" holds the search; "empty" finds none.
+//   hostbridge-devices-gallery.exe picker|config|stored|unreachable|searching|empty [seconds]
+// "config" searches all devices and selects the second row; "stored" and "unreachable" open with a stored
+// device that answers or does not, and then show all devices; "searching" holds the search; "empty" finds none.
 #include "hostbridge/devices/DeviceConfigDlg.h"
 #include "hostbridge/devices/DevicePicker.h"
 
@@ -9,6 +10,8 @@
 #include "SampleHostServices.h"
 #include "ScratchRegistry.h"
 #include "UserInput.h"
+
+#include "foundation/LoadTimeObjects.h"
 
 #include <gdiplus.h>
 
@@ -62,6 +65,10 @@ int main(int argc, char** argv)
                 g_discovery = &endless;
             else if (which == "empty")
                 g_discovery = &nothing;
+            if (which == "stored" || which == "unreachable")
+                WriteStoredDevice(TarnWinApi::g_registryApi,
+                                  FoundDevice(L"Orvan MFP 4300", which == "stored" ? L"127.0.0.2" : L"192.0.2.10",
+                                              L"orvan-mfp-4300"));
             CInstallStandIn standIn;
             CDeviceConfigDlg dialog(standIn.Site());
             RunModal(dialog, [&] {
@@ -69,6 +76,8 @@ int main(int argc, char** argv)
                     PumpPreTranslatedUntil([&] { return !dialog.Searching() && !dialog.Records().empty(); });
                     SetFocus(dialog.List().Handle());
                     PressKey(VK_DOWN);
+                } else if (which == "stored") {
+                    SendMessageW(dialog.Handle(), WM_COMMAND, MAKEWPARAM(IDC_DEVICE_SHOW_ALL, BN_CLICKED), 0);
                 }
                 stayOpen();
             });
