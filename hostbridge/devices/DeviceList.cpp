@@ -33,13 +33,13 @@ bool TruncateToWidth(std::wstring& text, int width, const std::function<int(cons
     const int counted = lastKept == std::wstring::npos ? 0 : static_cast<int>(lastKept + 1);
     const int average = std::max(1, counted > 0 ? extent / counted : 0);
     const int keep = std::max(0, width / (average + 1));
-    text.resize(std::min(text.size(), static_cast<std::size_t>(keep)));
+    text.erase(std::min(text.size(), static_cast<std::size_t>(keep)));
 
     const int cutExtent = measure(text);
     if (cutExtent > width) {
         const int cutAverage = std::max(1, counted > 0 ? cutExtent / counted : 0);
         const int drop = (cutExtent - width) / cutAverage;
-        text.resize(static_cast<std::size_t>(std::max(0, static_cast<int>(text.size()) - drop)));
+        text.erase(static_cast<std::size_t>(std::max(0, static_cast<int>(text.size()) - drop)));
     }
     return true;
 }

@@ -18,6 +18,12 @@ inline std::function<void()>& PendingModalScript()
     return script;
 }
 
+inline void CALLBACK RunPendingModalScript(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    std::exchange(PendingModalScript(), {})();
+}
+
 inline INT_PTR RunModal(CDialog& dialog, std::function<void()> script)
 {
     PendingModalScript() = [&dialog, script = std::move(script)] {
@@ -25,10 +31,7 @@ inline INT_PTR RunModal(CDialog& dialog, std::function<void()> script)
         if (dialog.Handle() && !dialog.HasEnded())
             dialog.EndDialog(IDABORT);
     };
-    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        std::exchange(PendingModalScript(), {})();
-    });
+    SetTimer(nullptr, 0, 10, RunPendingModalScript);
     return dialog.DoModal(nullptr);
 }
 
