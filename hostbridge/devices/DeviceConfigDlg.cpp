@@ -58,7 +58,8 @@ int ShowMessage(HWND owner, const std::wstring& text, UINT style)
 
 } // namespace
 
-CDeviceConfigDlg::CDeviceConfigDlg(InstallSite site) : m_site(std::move(site))
+CDeviceConfigDlg::CDeviceConfigDlg(InstallSite site, TarnWinApi::IRegistryApi& registry)
+    : m_site(std::move(site)), m_registry(registry)
 {
     RefreshScreenDpi();
     if (g_discovery)
@@ -164,8 +165,8 @@ void CDeviceConfigDlg::CreateControls()
 
 void CDeviceConfigDlg::ReadCurrentDevice()
 {
-    m_currentAddress = ReadStoredValue(TarnWinApi::g_registryApi, L"IP Address");
-    m_currentHostName = ReadStoredValue(TarnWinApi::g_registryApi, L"HostName");
+    m_currentAddress = ReadStoredValue(m_registry, L"IP Address");
+    m_currentHostName = ReadStoredValue(m_registry, L"HostName");
 }
 
 void CDeviceConfigDlg::ShowConfiguredDevice()
@@ -177,7 +178,7 @@ void CDeviceConfigDlg::ShowConfiguredDevice()
         return;
     }
     SetSearchControlsEnabled(true);
-    DeviceRecord stored = ReadStoredDevice(TarnWinApi::g_registryApi);
+    DeviceRecord stored = ReadStoredDevice(m_registry);
     stored.available = PingDevice(TarnUtils::NarrowAnsi(stored.ipAddress));
     ShowRows({stored});
 }
@@ -247,10 +248,10 @@ void CDeviceConfigDlg::RunSearch(HWND dialog, SearchOutcome outcome, std::wstrin
             for (int i = 0; i < count; ++i)
                 outcome.found.push_back(ReadFoundDevice(*g_discovery, i));
         }
-        outcome.currentAddress = ReadStoredValue(TarnWinApi::g_registryApi, L"IP Address");
-        outcome.currentHostName = ReadStoredValue(TarnWinApi::g_registryApi, L"HostName");
+        outcome.currentAddress = ReadStoredValue(m_registry, L"IP Address");
+        outcome.currentHostName = ReadStoredValue(m_registry, L"HostName");
         if (ListsStoredDevice(outcome)) {
-            DeviceRecord stored = ReadStoredDevice(TarnWinApi::g_registryApi);
+            DeviceRecord stored = ReadStoredDevice(m_registry);
             stored.available = PingDevice(TarnUtils::NarrowAnsi(stored.ipAddress));
             outcome.stored = std::move(stored);
         }
@@ -335,7 +336,7 @@ bool CDeviceConfigDlg::MakeCurrentDevice()
 {
     const DeviceRecord record = m_records[static_cast<std::size_t>(m_selectedRow)];
     const std::wstring name = DeviceDisplayName(record);
-    if (!WriteStoredDevice(TarnWinApi::g_registryApi, record)) {
+    if (!WriteStoredDevice(m_registry, record)) {
         ShowMessage(Handle(), TarnUtils::Format(Framework::LoadText(IDS_ERROR_DEVICE_NOT_STORED).c_str(), name.c_str()),
                     MB_OK | MB_ICONERROR);
         return false;

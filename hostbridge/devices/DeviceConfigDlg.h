@@ -23,6 +23,7 @@
 #include "uikit/controls/LumoraLabel.h"
 #include "uikit/controls/LumoraSpinner.h"
 
+#include "foundation/LoadTimeObjects.h"
 #include "framework/ToolTip.h"
 
 #include <mutex>
@@ -43,7 +44,9 @@ class CDeviceConfigDlg : public CBorderlessDialog, public CMessenger
 {
 public:
     // The installation goes where the site says; by default this process's Windows and executable folders.
-    explicit CDeviceConfigDlg(InstallSite site = InstallSite::OfThisProcess());
+    // The stored device is read and written through the registry wrapper given (the process's by default).
+    explicit CDeviceConfigDlg(InstallSite site = InstallSite::OfThisProcess(),
+                              TarnWinApi::IRegistryApi& registry = TarnWinApi::g_registryApi);
     ~CDeviceConfigDlg() override;
 
     // For tests and the caller: what the dialog shows now.
@@ -94,6 +97,7 @@ private:
     void PaintPointer(HDC dc, const RECT& row, BYTE grey) const;
 
     InstallSite m_site;
+    TarnWinApi::IRegistryApi& m_registry;
     std::vector<DeviceRecord> m_records;
     int m_selectedRow = 0;
     std::wstring m_currentAddress;

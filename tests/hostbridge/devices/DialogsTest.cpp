@@ -98,6 +98,13 @@ private:
     bool m_released = false;
 };
 
+// The registry of a user who may not write the stored-device key.
+class CReadOnlyRegistry final : public TarnWinApi::CRegistryApi
+{
+public:
+    LSTATUS RegCreateKeyExW(HKEY, LPCWSTR, DWORD, REGSAM, PHKEY, LPDWORD) override { return ERROR_ACCESS_DENIED; }
+};
+
 class DeviceDialogs : public ::testing::Test
 {
 protected:
@@ -285,8 +292,12 @@ TEST_F(DeviceDialogs, HostileDiscoveryAnswersCrashNothingAndWriteNothingOutside)
     });
     const std::vector<ShownMessage> shown = services.director.Take();
     ASSERT_EQ(shown.size(), models.size());
-    for (std::size_t row = 0; row + 1 < models.size(); ++row)
+    const std::wstring confirmation = Framework::LoadText(IDS_DEVICE_SET_AS_CURRENT);
+    for (std::size_t row = 0; row + 1 < models.size(); ++row) {
         EXPECT_EQ(shown[row].style, static_cast<UINT>(MB_OK | MB_ICONERROR)) << "row " << row;
+        EXPECT_EQ(shown[row].text.find(confirmation), std::wstring::npos) << "row " << row;
+        EXPECT_NE(shown[row].text.find(L"twain_32"), std::wstring::npos) << "the box names what failed";
+    }
     EXPECT_EQ(shown.back().style, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
     EXPECT_EQ(ReadStoredDevice(TarnWinApi::g_registryApi).modelName, L"Good Model");
 
@@ -296,4 +307,30 @@ TEST_F(DeviceDialogs, HostileDiscoveryAnswersCrashNothingAndWriteNothingOutside)
           L"Windows\\twain_32\\Good Model\\OrvanScanUI.dll", L"Windows\\twain_32\\Good Model\\ScanApp.ini"})
         EXPECT_EQ(after.erase(added), 1u) << added;
     EXPECT_EQ(after, before) << "nothing written outside the good model's folder";
+}
+
+TEST_F(DeviceDialogs, AFailedStoreKeepsTheDialogAndConfirmsNothing)
+{
+    CSampleHostServices services;
+    CReadOnlyRegistry readOnly;
+    CDeviceConfigDlg dialog(m_standIn.Site(), readOnly);
+    const std::set<std::wstring> before = m_standIn.Contents();
+    RunModal(dialog, [&] {
+        ASSERT_TRUE(PumpPreTranslatedUntil([&] { return !dialog.Searching() && dialog.Records().size() == 3; }));
+        SetFocus(dialog.List().Handle());
+        PressKey(VK_DOWN);
+        ASSERT_TRUE(
+            PumpPreTranslatedUntil([&] { return IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_OK)); }));
+        ClickButton(dialog.Handle(), IDC_DEVICE_OK);
+        ASSERT_TRUE(PumpPreTranslatedUntil([&] { return !services.director.messages.empty(); }));
+        PumpAWhile(100);
+        EXPECT_FALSE(dialog.HasEnded()) << "the dialog stays after the error";
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_APPLY)));
+    });
+    const std::vector<ShownMessage> shown = services.director.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].style, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(shown[0].text.find(Framework::LoadText(IDS_DEVICE_SET_AS_CURRENT)), std::wstring::npos);
+    EXPECT_EQ(dialog.CurrentAddress(), L"");
+    EXPECT_EQ(m_standIn.Contents(), before) << "nothing installed";
 }
