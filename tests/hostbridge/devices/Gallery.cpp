@@ -1,7 +1,8 @@
 // Not a test: shows a device dialog on the sample host for a picture of the screen, until the time is up.
-//   hostbridge-devices-gallery.exe picker|config|stored|unreachable|searching|empty [seconds]
+//   hostbridge-devices-gallery.exe picker|config|stored|unreachable|searching|empty|hostile [seconds]
 // "config" searches all devices and selects the second row; "stored" and "unreachable" open with a stored
-// device that answers or does not, and then show all devices; "searching" holds the search; "empty" finds none.
+// device that answers or does not, and then show all devices; "searching" holds the search; "empty" finds none;
+// "hostile" finds devices with a very long name, line breaks, no name and a path for a name.
 #include "hostbridge/devices/DeviceConfigDlg.h"
 #include "hostbridge/devices/DevicePicker.h"
 
@@ -56,6 +57,9 @@ int main(int argc, char** argv)
         CSampleHostServices services(config);
         CEndlessDiscovery endless;
         CScriptedDiscovery nothing({});
+        CScriptedDiscovery hostile({FoundDevice(std::wstring(5000, L'W'), L"10.0.0.1"),
+                                    FoundDevice(L"line\r\nbreak", L"10.0.0.2"), FoundDevice(L"", L"10.0.0.3"),
+                                    FoundDevice(L"..\\x", L"10.0.0.4")});
         const auto stayOpen = [shownMs] { PumpAWhile(shownMs); };
         if (which == "picker") {
             CSelectDeviceDlg picker;
@@ -65,6 +69,8 @@ int main(int argc, char** argv)
                 g_discovery = &endless;
             else if (which == "empty")
                 g_discovery = &nothing;
+            else if (which == "hostile")
+                g_discovery = &hostile;
             if (which == "stored" || which == "unreachable")
                 WriteStoredDevice(TarnWinApi::g_registryApi,
                                   FoundDevice(L"Orvan MFP 4300", which == "stored" ? L"127.0.0.2" : L"192.0.2.10",
@@ -72,7 +78,7 @@ int main(int argc, char** argv)
             CInstallStandIn standIn;
             CDeviceConfigDlg dialog(standIn.Site());
             RunModal(dialog, [&] {
-                if (which == "config") {
+                if (which == "config" || which == "hostile") {
                     PumpPreTranslatedUntil([&] { return !dialog.Searching() && !dialog.Records().empty(); });
                     SetFocus(dialog.List().Handle());
                     PressKey(VK_DOWN);
