@@ -1,10 +1,7 @@
 // The two device dialogs as the device selection road runs them: the picker, which lets the user choose one
 // of several devices, and the configuration dialog, which searches the network and stores a device. Each
-// runs modally on the calling thread and tells the road its window once it has one, so that the instance's
-// modal dialog is known while it runs.
-//
-// Neither dialog is built yet. Until they are, both end at once with IDCANCEL without showing anything (and
-// say so in the log); their places are RunDevicePicker and RunDeviceConfiguration in DeviceDialogs.cpp.
+// runs modally on the calling thread, over the active window, and tells the road its window once it has one,
+// so that the instance's modal dialog is known while it runs.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +9,6 @@
 #include <functional>
 
 namespace Quelto {
-
-class IScanAppUIDirector;
 
 // Called with the dialog's window when it opens and with null when it has closed.
 using ModalWindowListener = std::function<void(HWND)>;

@@ -147,17 +147,26 @@ TEST_F(HostBridge, OneDeviceOpensWithoutAskingAndNamesTheTitle)
     EXPECT_FALSE(session.ui->BringAppToFront(false));
 }
 
-TEST_F(HostBridge, NoDeviceOrAChoiceOfThreeEndsCancelledUntilTheirDialogsExist)
+TEST_F(HostBridge, NoDeviceOrAChoiceOfThreeEndsCancelledWhenTheUserCancelsTheDialog)
 {
+    // With no device the configuration dialog opens, with three the picker; the user cancels either.
     SampleHost::HostConfig none;
     none.devices = 0;
     CSession empty(none);
-    EXPECT_EQ(empty.ui->SelectDevice(L"", true), IDCANCEL);
+    {
+        CScriptedUser user({});
+        EXPECT_EQ(empty.ui->SelectDevice(L"", true), IDCANCEL);
+        EXPECT_EQ(user.Seen(), std::vector<std::wstring>{L"!system dialog"});
+    }
 
     SampleHost::HostConfig three;
     three.devices = 3;
     CSession choice(three);
-    EXPECT_EQ(choice.ui->SelectDevice(L"", true), Quelto::RoadResult::Stopped);
+    {
+        CScriptedUser user({});
+        EXPECT_EQ(choice.ui->SelectDevice(L"", true), Quelto::RoadResult::Stopped);
+        EXPECT_EQ(user.Seen(), std::vector<std::wstring>{L"!system dialog"});
+    }
     EXPECT_EQ(choice.host.GetCurrentDeviceName(), L"");
 }
 
@@ -468,6 +477,7 @@ TEST_F(HostBridge, MainWindowFrameRunsUnderTheHostsWindowWithTheTitle)
     static Quelto::IScanAppUISide* running;
     static std::wstring title;
     static bool mainAfterDeviceDialogs;
+    static HWND mainWindow;
     running = session.ui;
     title.clear();
     mainAfterDeviceDialogs = false;
@@ -479,7 +489,15 @@ TEST_F(HostBridge, MainWindowFrameRunsUnderTheHostsWindowWithTheTitle)
         GetWindowTextW(main, text, 256);
         title = text;
         // The device dialogs run over the main window and give it back as the modal dialog afterwards.
+        // While the configuration dialog is the modal dialog, the user cancels it.
+        mainWindow = main;
+        const UINT_PTR cancel = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+            const HWND current = running->GetMainWindow();
+            if (current && current != mainWindow)
+                PostMessageW(current, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+        });
         running->ConfigureDevices();
+        KillTimer(nullptr, cancel);
         running->SelectDevice(L"", false);
         mainAfterDeviceDialogs = running->GetMainWindow() == main;
         PostMessageW(main, WM_COMMAND, MAKEWPARAM(1164, BN_CLICKED), 0);
