@@ -4,6 +4,7 @@
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
+#include "uikit/bound/EditInput.h"
 
 #include <OrvanScanUI/Instance.h>
 #include <OrvanScanUI/Settings.h>
@@ -139,12 +140,15 @@ bool CReserveJobDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CReserveJobDlg::OnOK()
 {
-    // Enter leaves the focus in the field: moving it commits and checks what was typed there. A PIN that
-    // is not four digits brings its message and the focus back, and the dialog stays.
+    // Enter leaves the focus in the field: moving it commits what was typed there, or shows why not and
+    // puts the stored PIN back; then the dialog stays, with the focus in the field.
     if (GetFocus() == m_pin->Handle()) {
+        const std::wstring typed = m_pin->Text();
         SetFocus(m_ok.Handle());
-        if (GetFocus() == m_pin->Handle())
+        if (!EditInput::IsFourDigitCode(typed)) {
+            SetFocus(m_pin->Handle());
             return;
+        }
     }
     g_shortcuts->CommitJobReservation();
     EndDialog(IDOK);

@@ -26,7 +26,6 @@ namespace {
 
 using OrvanTests::ClickClient;
 using OrvanTests::PressKey;
-using OrvanTests::PressWithControl;
 using OrvanTests::PumpPreTranslatedUntil;
 using OrvanTests::TypeText;
 using Quelto::CShortcutSettings;
@@ -104,7 +103,10 @@ bool ReserveDialogOpen()
 // Replaces the focused edit's text by typing.
 void Retype(const std::wstring& text)
 {
-    PressWithControl('A');
+    PressKey(VK_END);
+    OrvanTests::Key(VK_SHIFT, false);
+    PressKey(VK_HOME);
+    OrvanTests::Key(VK_SHIFT, true);
     PressKey(VK_DELETE);
     TypeText(text);
 }
@@ -151,7 +153,12 @@ protected:
         area.RefreshList();
     }
 
-    void ClickItem(int item) { ClickClient(ListWindow(), Centre(List().ItemRect(item))); }
+    // Scrolls the item into view first.
+    void ClickItem(int item)
+    {
+        SendMessageW(ListWindow(), LB_SETTOPINDEX, static_cast<WPARAM>(item), 0);
+        ClickClient(ListWindow(), Centre(List().ItemRect(item)));
+    }
 
     void ClickNew()
     {
@@ -201,6 +208,7 @@ TEST_F(ShortcutAreaTest, ListsShortcutsByPlaceAndAClickMakesOneCurrent)
 TEST_F(ShortcutAreaTest, TheWheelScrollsTheListOverItAndFromTheMainWindowsNotice)
 {
     AddShortcuts(20);
+    SendMessageW(ListWindow(), LB_SETTOPINDEX, 0, 0);
     const auto top = [&] { return static_cast<int>(SendMessageW(ListWindow(), LB_GETTOPINDEX, 0, 0)); };
     ASSERT_EQ(top(), 0);
     OrvanTests::MovePointerTo(OrvanTests::ScreenPoint(ListWindow(), Centre(List().ItemRect(1))));
@@ -291,10 +299,12 @@ TEST_F(ShortcutAreaTest, ASavedModificationLosesItsButtonsAfterTheirOwnClick)
 
 TEST_F(ShortcutAreaTest, DeleteAsksAndOnlyYesDeletesAUserShortcut)
 {
+    // A new shortcut goes to the top of the list.
     AddShortcuts(1);
     const int count = Shortcuts().GetCount();
     const int last = List().GetCount() - 1;
-    ClickItem(last);
+    ClickItem(1);
+    ClickItem(0);
     ASSERT_TRUE(PumpPreTranslatedUntil([&] { return Shortcuts().IsCurrentUserDefined(); }));
 
     services.director.answer = IDNO;
@@ -307,12 +317,13 @@ TEST_F(ShortcutAreaTest, DeleteAsksAndOnlyYesDeletesAUserShortcut)
     ASSERT_TRUE(PumpPreTranslatedUntil([&] { return Shortcuts().GetCount() == count - 1; }));
     EXPECT_EQ(ShownIds(), (std::vector<UINT>{IDS_ASK_DELETE_SHORTCUT, IDS_ASK_DELETE_SHORTCUT}));
     EXPECT_EQ(List().GetCount(), count - 1);
-    // The new last item is selected and current.
-    EXPECT_EQ(List().GetCurSel(), last - 1);
-    EXPECT_EQ(Shortcuts().GetCurrentIndex(), *List().ShortcutIndexOfItem(last - 1));
+    EXPECT_FALSE(FindShortcutByName(L"Task " + std::to_wstring(count - 1)));
+    // The neighbour below took its place and is current.
+    EXPECT_EQ(List().GetCurSel(), 0);
+    EXPECT_EQ(Shortcuts().GetCurrentIndex(), *List().ShortcutIndexOfItem(0));
 
     // A built-in shortcut is not deleted.
-    ClickItem(0);
+    ClickItem(last - 1);
     ASSERT_TRUE(PumpPreTranslatedUntil([&] { return !Shortcuts().IsCurrentUserDefined(); }));
     PressKey(VK_DELETE);
     ASSERT_TRUE(PumpPreTranslatedUntil([&] { return services.director.messages.size() == 3; }));
@@ -323,7 +334,7 @@ TEST_F(ShortcutAreaTest, DeleteAsksAndOnlyYesDeletesAUserShortcut)
 TEST_F(ShortcutAreaTest, RenameFromTheContextMenuKeepsItsOwnNameInAnotherCase)
 {
     AddShortcuts(1);
-    const int last = List().GetCount() - 1;
+    const int last = 0;
     const std::wstring name = List().ItemText(last);
     std::wstring upper = name;
     for (wchar_t& c : upper)
@@ -341,6 +352,7 @@ TEST_F(ShortcutAreaTest, RenameFromTheContextMenuKeepsItsOwnNameInAnotherCase)
         Retype(upper);
         PressKey(VK_RETURN);
     });
+    SendMessageW(ListWindow(), LB_SETTOPINDEX, static_cast<WPARAM>(last), 0);
     const RECT item = List().ItemRect(last);
     OrvanTests::MovePointerTo(OrvanTests::ScreenPoint(ListWindow(), Centre(item)));
     OrvanTests::MouseButton(MOUSEEVENTF_RIGHTDOWN);
@@ -396,24 +408,27 @@ TEST_F(ReserveJobTest, CancelAndEscPutEverythingBackAndStoreNoTypedPin)
     services.Store().SetValue(SettingId::JobReservation, 1);
     services.Store().SetValue(SettingId::ReservationUsePin, 1);
     const std::wstring original = StoredPin();
+    const int hidden = services.Store().GetValue(SettingId::ReservationHidePin);
     for (const UINT way : {static_cast<UINT>(VK_ESCAPE), kFrameCloseCommand}) {
         CScript script;
-        script.When(ReserveDialogOpen, [this, way] {
-            const HWND dialog = ActiveDialogWith(kReservePinId);
-            const HWND hide = GetDlgItem(dialog, kReserveHideId);
-            ClickClient(hide, {6, 6});
-            TypeInPin(L"5555");
-            if (way == VK_ESCAPE) {
-                PressKey(VK_ESCAPE);
-            } else {
-                const HWND cancel = GetDlgItem(dialog, static_cast<int>(kFrameCloseCommand));
-                ClickClient(cancel, Centre(ClientRectIn(cancel, cancel)));
-            }
+        script.When(ReserveDialogOpen, [] {
+            ClickClient(GetDlgItem(ActiveDialogWith(kReservePinId), kReserveHideId), {6, 6});
         });
+        script.When([&] { return services.Store().GetValue(SettingId::ReservationHidePin) != hidden; },
+                    [this, way] {
+                        const HWND dialog = ActiveDialogWith(kReservePinId);
+                        TypeInPin(L"5555");
+                        if (way == VK_ESCAPE) {
+                            PressKey(VK_ESCAPE);
+                        } else {
+                            const HWND cancel = GetDlgItem(dialog, static_cast<int>(kFrameCloseCommand));
+                            ClickClient(cancel, Centre(ClientRectIn(cancel, cancel)));
+                        }
+                    });
         CReserveJobDlg dialog(&area);
         EXPECT_EQ(dialog.DoModal(area.Handle()), IDCANCEL);
         EXPECT_EQ(StoredPin(), original);
-        EXPECT_EQ(services.Store().GetValue(SettingId::ReservationHidePin), 0);
+        EXPECT_EQ(services.Store().GetValue(SettingId::ReservationHidePin), hidden);
         EXPECT_EQ(services.Store().GetValue(SettingId::JobReservation), 1);
     }
     EXPECT_TRUE(services.director.messages.empty());
