@@ -1,5 +1,7 @@
 #include "mainwindow/shortcuts/ReserveJobDlg.h"
 
+#include "mainwindow/shortcuts/CaptionStrip.h"
+
 #include "foundation/utils/Text.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
@@ -89,6 +91,7 @@ bool CReserveJobDlg::OnInitDialog()
     m_remembered.hide = g_settings->GetValue(SettingId::ReservationHidePin) != 0;
 
     Sync();
+    SetFocus(m_enable->Handle());
     return false;
 }
 
@@ -181,4 +184,9 @@ bool CReserveJobDlg::PreTranslateMessage(MSG& message)
     if (m_toolTip.Handle() != nullptr)
         m_toolTip.RelayEvent(message);
     return CBorderlessDialog::PreTranslateMessage(message);
+}
+
+void CReserveJobDlg::PaintContent(Gdiplus::Graphics& graphics)
+{
+    ClearCaptionStrip(graphics, FrameSize().cx);
 }

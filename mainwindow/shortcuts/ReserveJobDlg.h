@@ -34,6 +34,7 @@ protected:
     void OnCancel() override;
     void OnFrameClose() override;
     bool PreTranslateMessage(MSG& message) override;
+    void PaintContent(Gdiplus::Graphics& graphics) override;
     bool NeedsRefresh() override;
     void OnUpdate(int settingId) override;
 

@@ -145,9 +145,18 @@ bool CShortcutArea::OnInitDialog()
     FillList();
 
     const std::wstring newText = Framework::LoadText(IDS_TITLE_CREATE_SHORTCUT);
+    // The language's width, or more when the bold caption would be cut in it.
+    int newWidth = Metric(MetricId::ShortcutNewButtonWidth);
+    {
+        const CClientDC dc(self);
+        const CSelection font(dc, m_listFont.Get());
+        SIZE caption{};
+        GetTextExtentPoint32W(dc, newText.c_str(), static_cast<int>(newText.size()), &caption);
+        newWidth =
+            std::min(std::max(newWidth, static_cast<int>(caption.cx) + Scaled(24)), m_width - 2 * Scaled(kListLeft));
+    }
     m_new.Create(self, kNewShortcutButtonId, newText, ButtonKind::Primary,
-                 {Scaled(kListLeft), listBottom + Scaled(35), Metric(MetricId::ShortcutNewButtonWidth),
-                  Metric(MetricId::MainButtonHeight)});
+                 {Scaled(kListLeft), listBottom + Scaled(35), newWidth, Metric(MetricId::MainButtonHeight)});
 
     if (g_settings->IsSupported(SettingId::JobReservationAvailable)) {
         m_jobRow = std::make_unique<FeatureCombo>();

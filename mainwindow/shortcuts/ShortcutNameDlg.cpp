@@ -1,5 +1,7 @@
 #include "mainwindow/shortcuts/ShortcutNameDlg.h"
 
+#include "mainwindow/shortcuts/CaptionStrip.h"
+
 #include "foundation/utils/Text.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
@@ -156,4 +158,9 @@ bool CShortcutNameDlg::PreTranslateMessage(MSG& message)
     if (m_toolTip.Handle() != nullptr)
         m_toolTip.RelayEvent(message);
     return CBorderlessDialog::PreTranslateMessage(message);
+}
+
+void CShortcutNameDlg::PaintContent(Gdiplus::Graphics& graphics)
+{
+    ClearCaptionStrip(graphics, FrameSize().cx);
 }

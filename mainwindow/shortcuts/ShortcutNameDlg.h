@@ -44,6 +44,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     bool PreTranslateMessage(MSG& message) override;
+    void PaintContent(Gdiplus::Graphics& graphics) override;
 
 private:
     ShortcutNameMode m_mode;
