@@ -362,6 +362,40 @@ TEST_F(ShortcutAreaTest, RenameFromTheContextMenuKeepsItsOwnNameInAnotherCase)
     EXPECT_TRUE(services.director.messages.empty());
 }
 
+TEST_F(ShortcutAreaTest, AnOpenRolloutLocksTheListAndTheNewButtonAndMoveDownKeepsTheItemSelected)
+{
+    const HWND newButton = GetDlgItem(area.Handle(), kNewShortcutButtonId);
+    CMessenger::BroadcastToAll(Notice::RolloutOpened);
+    EXPECT_TRUE(area.IsLocked());
+    EXPECT_FALSE(IsWindowEnabled(ListWindow()));
+    EXPECT_FALSE(IsWindowEnabled(newButton));
+    const int current = Shortcuts().GetCurrentIndex();
+    ClickItem(1);
+    OrvanTests::PumpAWhile();
+    EXPECT_EQ(Shortcuts().GetCurrentIndex(), current);
+    CMessenger::BroadcastToAll(Notice::RolloutClosed);
+    EXPECT_TRUE(IsWindowEnabled(ListWindow()));
+    EXPECT_TRUE(IsWindowEnabled(newButton));
+
+    // Move Down, the last item of the menu, by keyboard: the item and its shortcut's place move together.
+    const std::wstring first = List().ItemText(0);
+    CScript script;
+    script.When([] { return FindWindowW(L"#32768", nullptr) != nullptr; },
+                [] {
+                    PressKey(VK_UP);
+                    PressKey(VK_RETURN);
+                });
+    ClickItem(0);
+    ASSERT_TRUE(PumpPreTranslatedUntil([&] { return GetFocus() == ListWindow(); }));
+    OrvanTests::MovePointerTo(OrvanTests::ScreenPoint(ListWindow(), Centre(List().ItemRect(0))));
+    OrvanTests::MouseButton(MOUSEEVENTF_RIGHTDOWN);
+    OrvanTests::MouseButton(MOUSEEVENTF_RIGHTUP);
+    ASSERT_TRUE(PumpPreTranslatedUntil([&] { return List().ItemText(1) == first; }));
+    EXPECT_EQ(List().GetCurSel(), 1);
+    EXPECT_EQ(ShortcutRecord(*FindShortcutByName(first)).position, 1);
+    EXPECT_EQ(ShortcutRecord(*List().ShortcutIndexOfItem(0)).position, 0);
+}
+
 class ReserveJobTest : public ShortcutAreaTest
 {
 protected:
