@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "SampleHostServices.h"
+#include "mainwindow/shortcuts/ShortcutPrompt.h"
 #include "mainwindow/shortcuts/ShortcutRecords.h"
 #include "uikit/Services.h"
 
@@ -80,6 +81,48 @@ TEST(ShortcutRecord, ANewShortcutCopiesItsBaseWholeWithTheNameAndZeroedPadding)
     EXPECT_EQ(g_shortcuts->AddShortcut(copy), S_OK);
     EXPECT_EQ(FindShortcutByName(L"Copy"), g_shortcuts->GetCount() - 1);
     EXPECT_FALSE(FindShortcutByName(L"copy")); // exact, case-sensitive
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShortcutPrompt, AsksAboutModifiedShortcutsOnlyAndCancelChangesNothing)
+{
+    OrvanTests::CSampleHostServices services;
+    int asked = 0;
+    const auto answer = [&asked](int button) {
+        return [&asked, button](const std::vector<std::wstring>&) {
+            ++asked;
+            return button;
+        };
+    };
+    EXPECT_EQ(PromptSaveShortcuts(answer(IDNO)), IDOK);
+    EXPECT_EQ(asked, 0);
+
+    const int current = g_shortcuts->GetCurrentIndex();
+    const int brightness = services.Store().GetValue(Quelto::SettingId::Brightness);
+    services.Store().SetValue(Quelto::SettingId::Brightness, brightness + 10);
+    ASSERT_TRUE(g_shortcuts->IsModified(current));
+    std::vector<std::wstring> names;
+    EXPECT_EQ(PromptSaveShortcuts([&names](const std::vector<std::wstring>& n) {
+                  names = n;
+                  return IDCANCEL;
+              }),
+              IDCANCEL);
+    EXPECT_EQ(names, std::vector<std::wstring>{g_shortcuts->GetCurrentName()});
+    EXPECT_TRUE(g_shortcuts->IsModified(current));
+    const int count = g_shortcuts->GetCount();
+
+    EXPECT_EQ(PromptSaveShortcuts(answer(IDNO)), IDNO);
+    EXPECT_FALSE(g_shortcuts->IsModified(current));
+    EXPECT_EQ(services.Store().GetValue(Quelto::SettingId::Brightness), brightness);
+
+    services.Store().SetValue(Quelto::SettingId::Brightness, brightness + 20);
+    EXPECT_EQ(PromptSaveShortcuts(answer(IDOK)), IDOK);
+    EXPECT_FALSE(g_shortcuts->IsModified(current));
+    EXPECT_EQ(g_shortcuts->GetShortcutValue(Quelto::SettingId::Brightness), brightness + 20);
+    EXPECT_EQ(g_shortcuts->GetCount(), count);
 }
 
 } // namespace
