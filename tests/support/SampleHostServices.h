@@ -43,6 +43,8 @@ public:
     std::vector<ShownMessage> messages;
     // Runs while a message shows, with the focus on the message's own window.
     std::function<void(const ShownMessage&)> whileShowing;
+    // The button every message is answered with (IDYES for a question that must be accepted).
+    int answer = IDOK;
 
     std::vector<ShownMessage> Take() { return std::exchange(messages, {}); }
 
@@ -80,7 +82,7 @@ private:
         DestroyWindow(box);
         if (previous != nullptr && IsWindow(previous))
             SetFocus(previous);
-        return IDOK;
+        return answer;
     }
 
     Quelto::IScanAppHostSide& m_host;
