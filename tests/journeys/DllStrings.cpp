@@ -139,6 +139,7 @@ const std::set<UINT> kSameInEveryLanguage = {
 const std::map<WORD, std::set<UINT>> kSameInOneLanguage = {
     {MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH),
      {IDS_DESTINATION, IDS_SOURCE, IDS_ITEM_TYPE_DOCUMENT, IDS_DEVICE_SERVICES, IDS_PORTRAIT, IDS_TAB_IMAGE}},
+    {MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH), {IDS_NO}},
 };
 
 bool MaySameAsUsEnglish(WORD language, UINT id)
