@@ -1,6 +1,7 @@
-// The US-English string table in the built DLL as the interface loads it: every id named in
-// ResourceIds.h is there and not empty, no text hides under an unnamed id, and the texts whose
-// blanks, quotes, line breaks or format fields matter come back exactly as written.
+// The string tables in the built DLL as the interface loads them: every id named in ResourceIds.h
+// has a US-English text, no text hides under an unnamed id, the texts whose blanks, quotes, line
+// breaks or format fields matter come back exactly as written, and every other language carries
+// the whole table, translated, with the same format fields.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include "BuildPaths.h"
 #include "resources/ResourceIds.h"
 
+#include <cwctype>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -37,12 +40,12 @@ const NamedString kNamedStrings[] = {
 
 const WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
-// The sixteen texts of one string block in US English: a block holds ids 16 (n - 1) to 16 n - 1,
-// each as a count of UTF-16 units followed by the units. Empty when the block is missing.
-std::vector<std::wstring> UsEnglishBlock(HMODULE module, UINT block)
+// The sixteen texts of one string block in one language: a block holds ids 16 (n - 1) to
+// 16 n - 1, each as a count of UTF-16 units followed by the units. Empty when the block is missing.
+std::vector<std::wstring> StringBlock(HMODULE module, UINT block, WORD language)
 {
     std::vector<std::wstring> texts;
-    HRSRC found = FindResourceExW(module, RT_STRING, MAKEINTRESOURCEW(block), kUsEnglish);
+    HRSRC found = FindResourceExW(module, RT_STRING, MAKEINTRESOURCEW(block), language);
     if (!found)
         return texts;
     const auto* units = static_cast<const WCHAR*>(LockResource(LoadResource(module, found)));
@@ -55,12 +58,17 @@ std::vector<std::wstring> UsEnglishBlock(HMODULE module, UINT block)
     return texts;
 }
 
-std::optional<std::wstring> UsEnglishString(HMODULE module, UINT id)
+std::optional<std::wstring> TableString(HMODULE module, UINT id, WORD language)
 {
-    const std::vector<std::wstring> block = UsEnglishBlock(module, id / 16 + 1);
+    const std::vector<std::wstring> block = StringBlock(module, id / 16 + 1, language);
     if (block.size() <= id % 16)
         return std::nullopt;
     return block[id % 16];
+}
+
+std::optional<std::wstring> UsEnglishString(HMODULE module, UINT id)
+{
+    return TableString(module, id, kUsEnglish);
 }
 
 BOOL CALLBACK CollectBlock(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR blocks)
@@ -68,6 +76,97 @@ BOOL CALLBACK CollectBlock(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR blocks)
     if (IS_INTRESOURCE(name))
         reinterpret_cast<std::vector<UINT>*>(blocks)->push_back(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)));
     return TRUE;
+}
+
+BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages)
+{
+    reinterpret_cast<std::set<WORD>*>(languages)->insert(language);
+    return TRUE;
+}
+
+std::vector<UINT> StringBlocks(HMODULE module)
+{
+    std::vector<UINT> blocks;
+    EnumResourceNamesW(module, RT_STRING, CollectBlock, reinterpret_cast<LONG_PTR>(&blocks));
+    return blocks;
+}
+
+// Every language that has a string block in the module.
+std::set<WORD> StringLanguages(HMODULE module)
+{
+    std::set<WORD> languages;
+    for (UINT block : StringBlocks(module))
+        EnumResourceLanguagesW(module, RT_STRING, MAKEINTRESOURCEW(block), CollectLanguage,
+                               reinterpret_cast<LONG_PTR>(&languages));
+    return languages;
+}
+
+// The printf fields of a text in order, each as written ("%d", "%.2f", "%s"); "%%" is no field.
+std::vector<std::wstring> FormatSpecifiers(const std::wstring& text)
+{
+    std::vector<std::wstring> fields;
+    for (size_t at = text.find(L'%'); at != std::wstring::npos; at = text.find(L'%', at)) {
+        size_t end = at + 1;
+        if (end < text.size() && text[end] == L'%') {
+            at = end + 1;
+            continue;
+        }
+        while (end < text.size() && std::wcschr(L"-+ #0", text[end]))
+            ++end;
+        while (end < text.size() && (std::iswdigit(text[end]) || text[end] == L'*' || text[end] == L'.'))
+            ++end;
+        while (end < text.size() && std::wcschr(L"hlLIjzt3264", text[end]))
+            ++end;
+        if (end < text.size())
+            ++end;
+        fields.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return fields;
+}
+
+// Texts that read the same in every language: the product's name, file-type abbreviations, the
+// centimetre symbol and a number format.
+const std::set<UINT> kSameInEveryLanguage = {
+    IDS_APP_TITLE,         IDS_OK,
+    IDS_FILE_TYPE_BMP,     IDS_FILE_TYPE_JPEG,
+    IDS_FILE_TYPE_PNG,     IDS_FILE_TYPE_TIF,
+    IDS_FILE_TYPE_PDF,     IDS_UNIT_CENTIMETRES,
+    IDS_PAGE_SIZE_CAPTION,
+};
+
+// Words that one language writes as US English does.
+const std::map<WORD, std::set<UINT>> kSameInOneLanguage = {
+    {MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH),
+     {IDS_DESTINATION, IDS_SOURCE, IDS_ITEM_TYPE_DOCUMENT, IDS_DEVICE_SERVICES, IDS_PORTRAIT, IDS_TAB_IMAGE}},
+    {MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH), {IDS_NO}},
+    {MAKELANGID(LANG_DUTCH, SUBLANG_DUTCH), {IDS_CONTRAST, IDS_ITEM_TYPE_DOCUMENT, IDS_DEVICE_SERVICES}},
+};
+
+bool MaySameAsUsEnglish(WORD language, UINT id)
+{
+    if (kSameInEveryLanguage.count(id))
+        return true;
+    const auto found = kSameInOneLanguage.find(language);
+    return found != kSameInOneLanguage.end() && found->second.count(id);
+}
+
+TEST(FormatSpecifiers, ReadsEveryFieldInOrderAsWritten)
+{
+    const struct
+    {
+        const wchar_t* text;
+        std::vector<std::wstring> fields;
+    } cases[] = {
+        {L"no fields at all", {}},
+        {L"Saving page %d of %d", {L"%d", L"%d"}},
+        {L"Custom (%.2f x %0.2f %s)", {L"%.2f", L"%0.2f", L"%s"}},
+        {L"100%% done: %s", {L"%s"}},
+        {L"%-8ls|%I64u|%*d", {L"%-8ls", L"%I64u", L"%*d"}},
+        {L"ends in %", {L"%"}},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(FormatSpecifiers(example.text), example.fields) << testing::PrintToString(example.text);
 }
 
 class DllStrings : public testing::Test
@@ -98,12 +197,11 @@ TEST_F(DllStrings, NoTextHidesUnderAnUnnamedId)
     for (const NamedString& string : kNamedStrings)
         EXPECT_TRUE(named.insert(string.id).second) << string.name << " shares its id " << string.id;
 
-    std::vector<UINT> blocks;
-    EnumResourceNamesW(m_module.get(), RT_STRING, CollectBlock, reinterpret_cast<LONG_PTR>(&blocks));
+    const std::vector<UINT> blocks = StringBlocks(m_module.get());
     ASSERT_FALSE(blocks.empty());
     size_t texts = 0;
     for (UINT block : blocks) {
-        const std::vector<std::wstring> entries = UsEnglishBlock(m_module.get(), block);
+        const std::vector<std::wstring> entries = StringBlock(m_module.get(), block, kUsEnglish);
         for (UINT index = 0; index < entries.size(); ++index) {
             if (entries[index].empty())
                 continue;
@@ -160,6 +258,44 @@ TEST_F(DllStrings, LoadStringReadsTheTableUnderAUsEnglishThread)
     wchar_t buffer[64] = {};
     ASSERT_GT(LoadStringW(m_module.get(), IDS_APP_TITLE, buffer, static_cast<int>(std::size(buffer))), 0);
     EXPECT_STREQ(buffer, L"Orvan Scan");
+}
+
+// The progress dialog tells its stages apart by their texts: "preparing to scan" must not read as
+// scanning, preparing to save or saving, and both kinds of saving text must read as saving.
+void ExpectProgressStagesApart(HMODULE module, WORD language)
+{
+    const auto text = [&](UINT id) { return TableString(module, id, language).value_or(L""); };
+    const std::wstring preparingToScan = text(IDS_PREPARING_TO_SCAN);
+    const std::wstring saving = text(IDS_SAVING);
+    ASSERT_FALSE(saving.empty());
+    EXPECT_NE(preparingToScan.rfind(text(IDS_SCANNING), 0), 0u);
+    EXPECT_EQ(preparingToScan.find(text(IDS_PREPARING_TO_SAVE)), std::wstring::npos);
+    EXPECT_EQ(preparingToScan.find(saving), std::wstring::npos);
+    EXPECT_NE(text(IDS_SAVING_PAGE_OF).find(saving), std::wstring::npos);
+    EXPECT_NE(text(IDS_SAVING_SCANNED_IMAGE).find(saving), std::wstring::npos);
+}
+
+TEST_F(DllStrings, EveryLanguageHasTheWholeTableTranslatedWithTheSameFields)
+{
+    const std::set<WORD> languages = StringLanguages(m_module.get());
+    ASSERT_TRUE(languages.count(kUsEnglish));
+    ASSERT_GT(languages.size(), 1u);
+    for (WORD language : languages) {
+        SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language);
+        ExpectProgressStagesApart(m_module.get(), language);
+        if (language == kUsEnglish)
+            continue;
+        for (const NamedString& named : kNamedStrings) {
+            const std::wstring english = UsEnglishString(m_module.get(), named.id).value_or(L"");
+            const std::optional<std::wstring> text = TableString(m_module.get(), named.id, language);
+            ASSERT_TRUE(text) << named.name << " is missing";
+            EXPECT_FALSE(text->empty()) << named.name << " is empty";
+            EXPECT_EQ(FormatSpecifiers(*text), FormatSpecifiers(english)) << named.name;
+            if (!MaySameAsUsEnglish(language, named.id)) {
+                EXPECT_NE(*text, english) << named.name << " is left in English";
+            }
+        }
+    }
 }
 
 } // namespace
