@@ -93,8 +93,16 @@ protected:
     void PaintCaptionOf(const CTavoEdit* edit);
     // A tooltip over a control's whole window (text by string id).
     void AddTooltip(const CWnd* control, UINT textId);
-    // Paints into an off-screen bitmap and copies it in one step (the Exposure rollout).
-    void SetPaintsOffScreen() noexcept { m_offScreen = true; }
+
+    // What summaries and header rules read.
+    static std::wstring Text(UINT id);
+    static int Value(Quelto::SettingId id);
+    static bool Enabled(Quelto::SettingId id);
+    static bool ImageProcessingOn();
+    // Page processing neither off nor blocked.
+    static bool PageProcessingOn();
+    // The text cut to the check box's caption width: ending "...\n" when cut, "\n" otherwise.
+    static std::wstring Fitted(const CTavoCheckBox* box, const std::wstring& text);
 
     // The texts that UpdateSummary rebuilds.
     std::wstring m_headerText;
@@ -141,7 +149,6 @@ private:
     bool m_open = false;
     bool m_cancelling = false;
     std::time_t m_lastFlash = 0;
-    bool m_offScreen = false;
 
     std::unique_ptr<CLumoraButton> m_ok;
     std::unique_ptr<CLumoraButton> m_cancel;
@@ -149,7 +156,7 @@ private:
 
     std::vector<std::unique_ptr<CBoundNode>> m_controls;
     std::vector<CSync*> m_refreshOrder;
-    std::vector<std::function<void(Gdiplus::Graphics&, HDC)>> m_captionPainters;
+    std::vector<std::function<void(Gdiplus::Graphics*, HDC)>> m_captionPainters;
     std::vector<std::pair<const CWnd*, UINT>> m_tooltipTools;
     CToolTip m_tooltip;
 };
