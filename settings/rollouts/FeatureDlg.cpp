@@ -1,6 +1,7 @@
 #include "settings/rollouts/FeatureDlg.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/panels/PanelParts.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Painting.h"
 #include "uikit/Services.h"
@@ -32,27 +33,6 @@ constexpr std::time_t kFlashInterval = 3;
 const Gdiplus::Color kFlashBlue(0xFF3295D6);
 const Gdiplus::Color kFlashWhite(0xFFFFFFFF);
 
-DialogFrame BodyFrame()
-{
-    DialogFrame frame;
-    // A child control container, hidden until it opens; its size is set when it opens.
-    frame.style = WS_CHILD | DS_SETFONT | DS_CONTROL | WS_CLIPCHILDREN;
-    frame.exStyle = WS_EX_CONTROLPARENT;
-    frame.width = 100;
-    frame.height = 100;
-    return frame;
-}
-
-RECT ChildRect(HWND child, HWND parent)
-{
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
-    if (GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)
-        std::swap(rect.left, rect.right);
-    return rect;
-}
-
 bool IsRightToLeft(HWND window)
 {
     return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
@@ -60,7 +40,7 @@ bool IsRightToLeft(HWND window)
 
 } // namespace
 
-CFeatureDlg::CFeatureDlg(CWnd& tabPage) : CSyncDialogEx(BodyFrame(), &tabPage), m_page(tabPage) {}
+CFeatureDlg::CFeatureDlg(CWnd& tabPage) : CSyncDialogEx(ChildPanelFrame(), &tabPage), m_page(tabPage) {}
 
 CFeatureDlg::~CFeatureDlg()
 {
@@ -90,8 +70,8 @@ bool CFeatureDlg::CreateRollout(const std::wstring& title, bool afterScan, int x
                         {LayoutKind::RolloutBody, 1, kRolloutButtonRow, 1});
     m_cancel = CreateButton(this, ButtonKind::Secondary, Framework::LoadText(IDS_CANCEL), IDCANCEL,
                             {LayoutKind::RolloutBody, 2, kRolloutButtonRow, 1});
-    const RECT ok = ChildRect(m_ok->Handle(), Handle());
-    const RECT cancel = ChildRect(m_cancel->Handle(), Handle());
+    const RECT ok = ChildRectIn(m_ok->Handle(), Handle());
+    const RECT cancel = ChildRectIn(m_cancel->Handle(), Handle());
     const int margin = Scaled(kButtonRowMargin);
     m_buttonRow = {ok.left - margin, ok.top - margin, cancel.right + margin, ok.bottom + margin};
     return true;
