@@ -70,7 +70,6 @@ CSettingsBody::~CSettingsBody()
     m_fileType.reset();
     m_sendTo.reset();
     DestroyWindow();
-    DeleteObject(m_groundBrush);
 }
 
 bool CSettingsBody::OnInitDialog()
@@ -277,6 +276,6 @@ void CSettingsBody::OnPaint()
 HBRUSH CSettingsBody::OnCtlColor(HDC dc, HWND control, UINT message)
 {
     if (message == WM_CTLCOLORDLG)
-        return m_groundBrush;
+        return m_groundBrush.Get();
     return CSyncDialogEx::OnCtlColor(dc, control, message);
 }

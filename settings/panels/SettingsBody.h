@@ -16,6 +16,8 @@
 #include "uikit/controls/LumoraLabel.h"
 #include "uikit/controls/NotifyHandler.h"
 
+#include "framework/Gdi.h"
+
 #include <functional>
 #include <memory>
 
@@ -58,7 +60,7 @@ private:
     Card m_imageCard;
     Card m_destinationCard;
     int m_lastChangeState = -1;
-    HBRUSH m_groundBrush;
+    CGdiBrush m_groundBrush;
     bool m_initialised = false;
 
     std::unique_ptr<CTavoComboBox> m_sendTo;
