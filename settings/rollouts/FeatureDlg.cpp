@@ -101,19 +101,6 @@ bool CFeatureDlg::OnInitDialog()
     return true;
 }
 
-template <typename Control>
-Control* CFeatureDlg::Keep(std::unique_ptr<Control> control)
-{
-    Control* kept = control.get();
-    m_controls.push_back(std::move(control));
-    return kept;
-}
-
-Placement CFeatureDlg::Place(double column, double row, double width) const noexcept
-{
-    return {LayoutKind::RolloutBody, column, row, width};
-}
-
 CTavoCheckBox* CFeatureDlg::AddCheckBox(UINT captionId, Quelto::SettingId setting, UINT controlId, double column,
                                         double row, double width)
 {

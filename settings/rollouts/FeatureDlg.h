@@ -126,11 +126,20 @@ protected:
     bool OnEraseBkgnd(HDC dc) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
 
-private:
+    // For rows that the helpers above do not make: keeps a factory-made control, and its RolloutBody place.
     template <typename Control>
-    Control* Keep(std::unique_ptr<Control> control);
-    Placement Place(double column, double row, double width) const noexcept;
+    Control* Keep(std::unique_ptr<Control> control)
+    {
+        Control* kept = control.get();
+        m_controls.push_back(std::move(control));
+        return kept;
+    }
+    static Placement Place(double column, double row, double width) noexcept
+    {
+        return {LayoutKind::RolloutBody, column, row, width};
+    }
 
+private:
     void ShowOverPage();
     void PlaceOverPage();
     void AnimateReveal();

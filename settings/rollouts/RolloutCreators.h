@@ -18,6 +18,9 @@ RolloutHeader CreateExposureRollout(CWnd& tabPage, LayoutKind kind, double colum
 RolloutHeader CreateBlankPageRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateBkgndFilterRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateRemoveNoiseRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
+// These two always lay their header out as on a before-scan detail tab, whatever kind they are given.
+RolloutHeader CreateFileTypeRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
+RolloutHeader CreateFileNameRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 
 // The common step of every creator.
 template <typename Rollout>

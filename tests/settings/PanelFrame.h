@@ -1,6 +1,6 @@
 // A plain top-level window for tests and pictures of the settings panels: a visible popup with a caption,
 // standing in for the main window as the panels' parent (not a refresh node, not a messenger), and a page
-// for a detail panel's Document tab that carries the plain rollouts of the family, as a tab would. UI thread.
+// for a detail panel's Document tab that carries the rollouts built so far, one a row, as a tab would. UI thread.
 #pragma once
 
 #include "settings/panels/DetailPanel.h"
@@ -47,7 +47,7 @@ private:
     }
 };
 
-// A tab page with the seven plain rollouts, one a row, and its summary made of their tab lines.
+// A tab page with the rollouts built so far, one a row, and its summary made of their tab lines.
 class CRolloutsPage final : public CDetailTab
 {
 public:
@@ -66,9 +66,9 @@ protected:
     bool OnInitDialog() override
     {
         CDetailTab::OnInitDialog();
-        const auto makers = {CreateMergeRollout,      CreateMisfeedRollout,   CreateThresholdRollout,
-                             CreateExposureRollout,   CreateBlankPageRollout, CreateBkgndFilterRollout,
-                             CreateRemoveNoiseRollout};
+        const auto makers = {CreateMergeRollout,       CreateMisfeedRollout,   CreateThresholdRollout,
+                             CreateExposureRollout,    CreateBlankPageRollout, CreateBkgndFilterRollout,
+                             CreateRemoveNoiseRollout, CreateFileTypeRollout,  CreateFileNameRollout};
         double row = 0;
         for (const auto& make : makers)
             headers.push_back(make(*this, LayoutKind::DetailTab, 0, row++, 0));

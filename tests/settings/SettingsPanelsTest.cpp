@@ -219,7 +219,7 @@ protected:
         panel->SelectTab(panel->Header(DetailTabId::Document));
         page = dynamic_cast<OrvanTests::CRolloutsPage*>(panel->Page(DetailTabId::Document));
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->headers.size(), 7u);
+        ASSERT_EQ(page->headers.size(), 9u);
     }
 
     // The Exposure rollout: its header, its body.
@@ -364,6 +364,7 @@ TEST_F(RolloutTest, PlainRolloutsSummariseAsTheirRulesSay)
         {3, {{SettingId::AutoExposure, 0}, {SettingId::Contrast, 5}}, L"Custom Exposure", L"Custom Exposure\n"},
         {4, {{SettingId::DeleteBlankPages, 0}}, L"Disabled", L""},
         {6, {{SettingId::RemoveNoise, 0}}, L"Disabled", L""},
+        {7, {{SettingId::FileType, static_cast<int>(Quelto::FileType::Pdf)}}, L"PDF", L"PDF\n"},
     };
     for (const Case& c : cases) {
         for (const auto& [id, value] : c.values)
@@ -375,6 +376,23 @@ TEST_F(RolloutTest, PlainRolloutsSummariseAsTheirRulesSay)
         EXPECT_EQ(rollout.HeaderText(), c.header) << c.rollout;
         EXPECT_EQ(rollout.TabLine(), c.tabLine) << c.rollout;
     }
+}
+
+TEST_F(RolloutTest, TheFileNameHeaderShowsTheExampleOfTheCurrentPartsAndTheExampleCannotBeTyped)
+{
+    CLumoraFeatureDlg& header = *page->headers[8];
+    auto& rollout = dynamic_cast<CFeatureDlg&>(*header.Rollout());
+    for (const int useDate : {0, 1}) {
+        services.Store().SetValue(SettingId::FileNameUseDate, useDate);
+        header.SyncRollout();
+        dynamic_cast<CSync&>(rollout).UpdateUpward(0);
+        std::wstring composed;
+        services.Store().ComposeFileName(composed);
+        EXPECT_EQ(rollout.HeaderText(), composed);
+        EXPECT_TRUE(rollout.TabLine().empty());
+    }
+    const HWND example = GetDlgItem(rollout.Handle(), 1867);
+    EXPECT_TRUE(GetWindowLongW(example, GWL_STYLE) & ES_READONLY);
 }
 
 } // namespace
