@@ -17,6 +17,8 @@ RolloutHeader CreateThresholdRollout(CWnd& tabPage, LayoutKind kind, double colu
 RolloutHeader CreateExposureRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateBlankPageRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateBkgndFilterRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
+// Only for a store that supports edge erasing.
+RolloutHeader CreateEdgeEraseRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateRemoveNoiseRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 // These two always lay their header out as on a before-scan detail tab, whatever kind they are given.
 RolloutHeader CreateFileTypeRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);

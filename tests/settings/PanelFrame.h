@@ -68,7 +68,8 @@ protected:
         CDetailTab::OnInitDialog();
         const auto makers = {CreateMergeRollout,       CreateMisfeedRollout,   CreateThresholdRollout,
                              CreateExposureRollout,    CreateBlankPageRollout, CreateBkgndFilterRollout,
-                             CreateRemoveNoiseRollout, CreateFileTypeRollout,  CreateFileNameRollout};
+                             CreateRemoveNoiseRollout, CreateFileTypeRollout,  CreateFileNameRollout,
+                             CreateEdgeEraseRollout};
         double row = 0;
         for (const auto& make : makers)
             headers.push_back(make(*this, LayoutKind::DetailTab, 0, row++, 0));

@@ -219,7 +219,7 @@ protected:
         panel->SelectTab(panel->Header(DetailTabId::Document));
         page = dynamic_cast<OrvanTests::CRolloutsPage*>(panel->Page(DetailTabId::Document));
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->headers.size(), 9u);
+        ASSERT_EQ(page->headers.size(), 10u);
     }
 
     // The Exposure rollout: its header, its body.
@@ -393,6 +393,45 @@ TEST_F(RolloutTest, TheFileNameHeaderShowsTheExampleOfTheCurrentPartsAndTheExamp
     }
     const HWND example = GetDlgItem(rollout.Handle(), 1867);
     EXPECT_TRUE(GetWindowLongW(example, GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(RolloutTest, ErasedEdgesConvertTheirShownWidthsWithTheUnitAndFollowTopWhenAllAreTheSame)
+{
+    CLumoraFeatureDlg& header = *page->headers[9];
+    auto& rollout = dynamic_cast<CFeatureDlg&>(*header.Rollout());
+    auto& units = dynamic_cast<CNotifyHandler&>(rollout);
+    const HWND top = GetDlgItem(rollout.Handle(), 1093);
+    const HWND left = GetDlgItem(rollout.Handle(), 1100);
+    const auto shown = [](HWND edit) {
+        wchar_t text[64] = {};
+        GetWindowTextW(edit, text, 64);
+        return std::wstring(text);
+    };
+    services.Store().SetValue(SettingId::EdgeEraseUnits, static_cast<int>(Quelto::MeasureUnit::Inches));
+    services.Store().SetValue(SettingId::SameEdges, 0);
+    header.SyncRollout();
+    SetWindowTextW(top, L"1.00");
+    SetWindowTextW(left, L"");
+
+    EXPECT_TRUE(units.OnNotify(1848, static_cast<int>(Quelto::MeasureUnit::Centimetres)));
+    EXPECT_EQ(shown(top), L"2.54");
+    EXPECT_EQ(shown(left), L"0.00");
+    EXPECT_EQ(services.Store().GetValue(SettingId::EdgeEraseUnits), static_cast<int>(Quelto::MeasureUnit::Centimetres));
+    // The unit already set changes nothing; back to inches turns 2.54 into 1.00.
+    EXPECT_TRUE(units.OnNotify(1848, static_cast<int>(Quelto::MeasureUnit::Centimetres)));
+    EXPECT_EQ(shown(top), L"2.54");
+    EXPECT_TRUE(units.OnNotify(1848, static_cast<int>(Quelto::MeasureUnit::Inches)));
+    EXPECT_EQ(shown(top), L"1.00");
+
+    // All edges the same: only Top shows, and every update copies it to the others.
+    services.Store().SetValue(SettingId::EdgeEraseTop, 300);
+    services.Store().SetValue(SettingId::SameEdges, 1);
+    header.SyncRollout();
+    dynamic_cast<CSync&>(rollout).UpdateUpward(0);
+    EXPECT_FALSE(GetWindowLongW(left, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_TRUE(GetWindowLongW(top, GWL_STYLE) & WS_VISIBLE);
+    for (SettingId edge : {SettingId::EdgeEraseLeft, SettingId::EdgeEraseRight, SettingId::EdgeEraseBottom})
+        EXPECT_EQ(services.Store().GetValue(edge), services.Store().GetValue(SettingId::EdgeEraseTop));
 }
 
 } // namespace
