@@ -23,7 +23,7 @@ protected:
     void BuildRows() override
     {
         m_switch = AddCheckBox(IDS_CLEANUP_BACKGROUND, SettingId::CleanupBackground, kSwitchId, 0, 0, 0);
-        m_mode = AddRadioGroup(SettingId::BackgroundMode, kModeId, 0, 1, 2);
+        m_mode = AddRadioGroup(0, SettingId::BackgroundMode, kModeId, 0, 1, 2);
         m_sensitivity = AddSlider(IDS_SENSITIVITY, IDS_SLIDER_LESS, IDS_SLIDER_MORE, SettingId::BackgroundSensitivity,
                                   kSensitivityId, 0, 3, 4);
         AddTooltip(m_sensitivity, IDS_TIP_BACKGROUND_SENSITIVITY);

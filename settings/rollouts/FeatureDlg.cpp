@@ -108,10 +108,11 @@ CTavoCheckBox* CFeatureDlg::AddCheckBox(UINT captionId, Quelto::SettingId settin
         CreateBoundCheckBox(this, Framework::LoadText(captionId), setting, controlId, Place(column, row, width)));
 }
 
-CTavoRadioGroup* CFeatureDlg::AddRadioGroup(Quelto::SettingId setting, UINT firstControlId, double column, double row,
-                                            double width)
+CTavoRadioGroup* CFeatureDlg::AddRadioGroup(UINT captionId, Quelto::SettingId setting, UINT firstControlId,
+                                            double column, double row, double width)
 {
-    return Keep(CreateBoundRadioGroup(this, {}, setting, firstControlId, Place(column, row, width)));
+    const std::wstring caption = captionId != 0 ? Framework::LoadText(captionId) : std::wstring();
+    return Keep(CreateBoundRadioGroup(this, caption, setting, firstControlId, Place(column, row, width)));
 }
 
 CTavoComboBox* CFeatureDlg::AddComboBox(UINT captionId, Quelto::SettingId setting, UINT controlId, double column,

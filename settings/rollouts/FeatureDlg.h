@@ -74,8 +74,9 @@ protected:
     // loaded by string id (empty when missing), keeps it and returns it.
     CTavoCheckBox* AddCheckBox(UINT captionId, Quelto::SettingId setting, UINT controlId, double column, double row,
                                double width);
-    CTavoRadioGroup* AddRadioGroup(Quelto::SettingId setting, UINT firstControlId, double column, double row,
-                                   double width);
+    // captionId 0: no caption above the radios.
+    CTavoRadioGroup* AddRadioGroup(UINT captionId, Quelto::SettingId setting, UINT firstControlId, double column,
+                                   double row, double width);
     CTavoComboBox* AddComboBox(UINT captionId, Quelto::SettingId setting, UINT controlId, double column, double row,
                                double width);
     CTavoEdit* AddNumberEdit(UINT captionId, Quelto::SettingId setting, UINT controlId, double column, double row,

@@ -34,7 +34,7 @@ protected:
     void BuildRows() override
     {
         m_switch = AddCheckBox(IDS_MERGE_SIDES, SettingId::MergeSides, kSwitchId, 0, 1, 0);
-        m_side = AddRadioGroup(SettingId::MergeMode, kSideId, 0, 2, 0);
+        m_side = AddRadioGroup(0, SettingId::MergeMode, kSideId, 0, 2, 0);
         SetRefreshOrder({m_switch, m_side});
     }
 

@@ -11,6 +11,7 @@
 
 using RolloutHeader = std::unique_ptr<CLumoraFeatureDlg>;
 
+RolloutHeader CreateOrientationRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateMergeRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateMisfeedRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateThresholdRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);

@@ -219,7 +219,7 @@ protected:
         panel->SelectTab(panel->Header(DetailTabId::Document));
         page = dynamic_cast<OrvanTests::CRolloutsPage*>(panel->Page(DetailTabId::Document));
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->headers.size(), 10u);
+        ASSERT_EQ(page->headers.size(), 11u);
     }
 
     // The Exposure rollout: its header, its body.
@@ -432,6 +432,36 @@ TEST_F(RolloutTest, ErasedEdgesConvertTheirShownWidthsWithTheUnitAndFollowTopWhe
     EXPECT_TRUE(GetWindowLongW(top, GWL_STYLE) & WS_VISIBLE);
     for (SettingId edge : {SettingId::EdgeEraseLeft, SettingId::EdgeEraseRight, SettingId::EdgeEraseBottom})
         EXPECT_EQ(services.Store().GetValue(edge), services.Store().GetValue(SettingId::EdgeEraseTop));
+}
+
+TEST_F(RolloutTest, PageOrientationNamesTheEdgeByTheSourceAndMovesTheFlatbedBoxUpForTheFlatbed)
+{
+    CLumoraFeatureDlg& header = *page->headers[10];
+    auto& rollout = dynamic_cast<CFeatureDlg&>(*header.Rollout());
+    const auto refresh = [&] {
+        header.SyncRollout();
+        dynamic_cast<CSync&>(rollout).UpdateUpward(0);
+    };
+    services.Store().SetValue(SettingId::AutoOrient, 1);
+    services.Store().SetValue(SettingId::Source, SampleHost::Source::Feeder);
+    services.Store().SetValue(SettingId::FeederPlacement, 1);
+    refresh();
+    ASSERT_TRUE(services.Store().IsEnabled(SettingId::AutoOrient));
+    EXPECT_EQ(rollout.HeaderText(), L"Auto Orient - Left Edge");
+    EXPECT_EQ(rollout.TabLine(), L"Auto Orient\nLeft Edge First\n");
+    const HWND feeder = GetDlgItem(rollout.Handle(), 1075);
+    const HWND flatbed = GetDlgItem(rollout.Handle(), 1024);
+    EXPECT_TRUE(GetWindowLongW(feeder, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_FALSE(GetWindowLongW(flatbed, GWL_STYLE) & WS_VISIBLE);
+
+    // On the flatbed its box takes the feeder's row; placement 1 names no edge.
+    services.Store().SetValue(SettingId::Source, SampleHost::Source::Flatbed);
+    services.Store().SetValue(SettingId::FlatbedPlacement, 1);
+    refresh();
+    EXPECT_FALSE(GetWindowLongW(feeder, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_TRUE(GetWindowLongW(flatbed, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_EQ(ChildRectIn(flatbed, rollout.Handle()).top, GetControlLayout(LayoutKind::RolloutBody, 0, 3, 0).y);
+    EXPECT_EQ(rollout.HeaderText(), L"Auto Orient");
 }
 
 } // namespace
