@@ -14,6 +14,7 @@ using RolloutHeader = std::unique_ptr<CLumoraFeatureDlg>;
 RolloutHeader CreateOrientationRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateMergeRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateMisfeedRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
+RolloutHeader CreateAutoColorRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateThresholdRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateExposureRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateBlankPageRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);

@@ -66,10 +66,10 @@ protected:
     bool OnInitDialog() override
     {
         CDetailTab::OnInitDialog();
-        const auto makers = {CreateMergeRollout,       CreateMisfeedRollout,    CreateThresholdRollout,
-                             CreateExposureRollout,    CreateBlankPageRollout,  CreateBkgndFilterRollout,
-                             CreateRemoveNoiseRollout, CreateFileTypeRollout,   CreateFileNameRollout,
-                             CreateEdgeEraseRollout,   CreateOrientationRollout};
+        const auto makers = {CreateMergeRollout,       CreateMisfeedRollout,     CreateThresholdRollout,
+                             CreateExposureRollout,    CreateBlankPageRollout,   CreateBkgndFilterRollout,
+                             CreateRemoveNoiseRollout, CreateFileTypeRollout,    CreateFileNameRollout,
+                             CreateEdgeEraseRollout,   CreateOrientationRollout, CreateAutoColorRollout};
         double row = 0;
         for (const auto& make : makers)
             headers.push_back(make(*this, LayoutKind::DetailTab, 0, row++, 0));

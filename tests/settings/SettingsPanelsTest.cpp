@@ -219,7 +219,7 @@ protected:
         panel->SelectTab(panel->Header(DetailTabId::Document));
         page = dynamic_cast<OrvanTests::CRolloutsPage*>(panel->Page(DetailTabId::Document));
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->headers.size(), 11u);
+        ASSERT_EQ(page->headers.size(), 12u);
     }
 
     // The Exposure rollout: its header, its body.
@@ -365,6 +365,11 @@ TEST_F(RolloutTest, PlainRolloutsSummariseAsTheirRulesSay)
         {4, {{SettingId::DeleteBlankPages, 0}}, L"Disabled", L""},
         {6, {{SettingId::RemoveNoise, 0}}, L"Disabled", L""},
         {7, {{SettingId::FileType, static_cast<int>(Quelto::FileType::Pdf)}}, L"PDF", L"PDF\n"},
+        {11,
+         {{SettingId::ColorDetectedOutputMode, SampleHost::ColorMode::Color},
+          {SettingId::NoColorOutputMode, SampleHost::ColorMode::BlackAndWhite}},
+         L"Color  -  Black/White",
+         L"Color  -  Black/White"},
     };
     for (const Case& c : cases) {
         for (const auto& [id, value] : c.values)
