@@ -270,7 +270,7 @@ void CFeatureDlg::PlaceOverPage()
     m_pageSize = {page.right, page.bottom};
     const HWND pageParent = GetParent(m_page.Handle());
     MapWindowPoints(m_page.Handle(), pageParent, reinterpret_cast<POINT*>(&page), 2);
-    if (IsRightToLeft(pageParent))
+    if (page.left > page.right)
         std::swap(page.left, page.right);
     if (GetParent(Handle()) != pageParent)
         SetParent(Handle(), pageParent);
