@@ -4,6 +4,9 @@
 #include "uikit/Painting.h"
 #include "uikit/TextDrawer.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 constexpr float kCaptionPoints = 11.0f;
@@ -99,11 +102,20 @@ void CInfoTab::Paint(HDC dc)
                    {rightToLeft ? 0.0f : x, static_cast<float>(Scaled(kCaptionY)), static_cast<float>(width) - 2 * x,
                     static_cast<float>(Scaled(kSummaryY - kCaptionY))},
                    caption);
-        if (m_page != nullptr)
-            DrawUiText(graphics, m_page->Summary(),
-                       {left, static_cast<float>(Scaled(kSummaryY)), textWidth,
-                        static_cast<float>(height - Scaled(kSummaryY))},
-                       summary);
+        if (m_page != nullptr) {
+            // One line a control or rollout, drawn line by line: the right-to-left road draws single lines.
+            const std::wstring& text = m_page->Summary();
+            const float lineHeight = MeasureUiText(graphics, L"Ag", summary).Height;
+            float y = static_cast<float>(Scaled(kSummaryY));
+            for (std::size_t start = 0; start < text.size() && y < height;) {
+                const std::size_t end = std::min(text.find(L'\n', start), text.size());
+                if (end > start)
+                    DrawUiText(graphics, std::wstring_view(text).substr(start, end - start),
+                               {left, y, textWidth, lineHeight}, summary);
+                y += lineHeight;
+                start = end + 1;
+            }
+        }
     }
     CRtlPaintScope scope(Handle(), dc, CRtlPaintScope::Drawing::AsIs);
     scope.Graphics().DrawImage(&buffer, rightToLeft ? -1 : 0, 0, width, height);

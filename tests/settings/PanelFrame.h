@@ -19,7 +19,7 @@ namespace OrvanTests {
 class CPanelFrame final : public CDialog
 {
 public:
-    CPanelFrame() : CDialog(Frame()) {}
+    explicit CPanelFrame(bool rightToLeft = false) : CDialog(Frame(rightToLeft)) {}
     ~CPanelFrame() override { DestroyWindow(); }
 
     bool Open(POINT at, SIZE client)
@@ -35,11 +35,11 @@ public:
     }
 
 private:
-    static DialogFrame Frame()
+    static DialogFrame Frame(bool rightToLeft)
     {
         DialogFrame frame;
         frame.style = WS_POPUP | WS_CAPTION | DS_SETFONT | WS_CLIPCHILDREN;
-        frame.exStyle = WS_EX_CONTROLPARENT;
+        frame.exStyle = WS_EX_CONTROLPARENT | (rightToLeft ? WS_EX_LAYOUTRTL : 0);
         frame.width = 100;
         frame.height = 100;
         frame.caption = L"Settings panels";

@@ -1,5 +1,5 @@
 // Not a test: one settings panel on the sample host, for a picture at any resolution.
-//   settings-panels-gallery.exe body|strip|twain-strip|detail|after|rollout N [dpi] [seconds]
+//   settings-panels-gallery.exe [rtl-]body|strip|twain-strip|detail|after|rollout N [dpi] [seconds]
 // "rollout N" opens rollout N (0 to 6) of the Document page of the before-scan detail panel.
 #include <windows.h>
 
@@ -17,7 +17,11 @@
 
 int wmain(int argc, wchar_t** argv)
 {
-    const std::wstring what = argc > 1 ? argv[1] : L"body";
+    std::wstring what = argc > 1 ? argv[1] : L"body";
+    // "rtl-" before any of them lays the frame out right to left.
+    const bool rightToLeft = what.rfind(L"rtl-", 0) == 0;
+    if (rightToLeft)
+        what = what.substr(4);
     int next = 2;
     int rollout = 0;
     if (what == L"rollout" && argc > next)
@@ -31,7 +35,7 @@ int wmain(int argc, wchar_t** argv)
     OrvanTests::CSampleHostServices services(std::move(config));
     const auto scaled = [dpi](int n) { return n * dpi / 96; };
 
-    OrvanTests::CPanelFrame frame;
+    OrvanTests::CPanelFrame frame(rightToLeft);
     std::unique_ptr<CSettingsBody> body;
     std::unique_ptr<CAdjustmentsBody> strip;
     std::unique_ptr<CDetailPanel> panel;
