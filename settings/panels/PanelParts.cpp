@@ -1,0 +1,70 @@
+#include "settings/panels/PanelParts.h"
+
+#include "uikit/Messenger.h"
+#include "uikit/Services.h"
+
+#include <OrvanScanUI/Shortcuts.h>
+
+#include <utility>
+
+namespace {
+
+const Gdiplus::Color kGround(0xFFF0F0F0);
+const Gdiplus::Color kCardWhite(0xFFFFFFFF);
+const Gdiplus::Color kCardLine(0xFFDCDCDC);
+
+} // namespace
+
+void FillPanelGround(Gdiplus::Graphics& graphics, int width, int height)
+{
+    Gdiplus::SolidBrush ground(kGround);
+    graphics.FillRectangle(&ground, 0, 0, width, height);
+}
+
+void PaintCard(Gdiplus::Graphics& graphics, const Card& card)
+{
+    Gdiplus::SolidBrush white(kCardWhite);
+    graphics.FillRectangle(&white, card.x, card.y, card.width, card.height);
+    Gdiplus::Pen line(kCardLine, 1.0f);
+    graphics.DrawLine(&line, card.x, card.y + card.height, card.x + card.width, card.y + card.height);
+}
+
+RECT ChildRectIn(HWND child, HWND parent)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+    if (rect.left > rect.right)
+        std::swap(rect.left, rect.right);
+    return rect;
+}
+
+RECT PlaceOf(const CWnd* control, HWND parent)
+{
+    if (control == nullptr || control->Handle() == nullptr)
+        return {};
+    return ChildRectIn(control->Handle(), parent);
+}
+
+void SyncEach(std::initializer_list<CSync*> nodes)
+{
+    for (CSync* node : nodes)
+        if (node != nullptr)
+            node->Sync();
+}
+
+DialogFrame ChildPanelFrame()
+{
+    DialogFrame frame;
+    frame.style = WS_CHILD | DS_SETFONT | DS_CONTROL | WS_CLIPCHILDREN;
+    frame.exStyle = WS_EX_CONTROLPARENT;
+    frame.width = 100;
+    frame.height = 100;
+    return frame;
+}
+
+void SaveShortcutSettings()
+{
+    g_shortcuts->SaveCurrentSettings();
+    CMessenger::BroadcastToAll(Quelto::Notice::CurrentShortcutChanged);
+}
