@@ -458,8 +458,7 @@ LRESULT CDeviceConfigDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool CDeviceConfigDlg::PreTranslateMessage(MSG& message)
 {
-    if (message.message == WM_KEYDOWN && (message.wParam == VK_UP || message.wParam == VK_DOWN) &&
-        GetFocus() == m_list.Handle())
+    if (m_list.IsArrowKeyFor(message))
         OnMessage(Quelto::Notice::KeyPressed, static_cast<int>(message.wParam));
     if (m_toolTip.Handle())
         m_toolTip.RelayEvent(message);
@@ -471,14 +470,12 @@ void CDeviceConfigDlg::OnMessage(Quelto::Notice code, int argument)
     if (code != Quelto::Notice::KeyPressed || !IsWindowVisible(Handle()))
         return;
     // The list moves its own selection with the same key next and reports it; this keeps the details with it.
-    if (argument == VK_UP && m_selectedRow > 0) {
-        m_list.SetCurSel(m_selectedRow);
-        --m_selectedRow;
-    } else if (argument == VK_DOWN && m_selectedRow < static_cast<int>(m_records.size()) - 1) {
-        m_list.SetCurSel(m_selectedRow);
-        ++m_selectedRow;
+    const int next = m_list.FollowArrowKey(argument, m_selectedRow, static_cast<int>(m_records.size()));
+    if (next == m_selectedRow)
+        return;
+    m_selectedRow = next;
+    if (argument == VK_DOWN)
         ShowDeviceDetails(m_selectedRow);
-    }
 }
 
 std::wstring CDeviceConfigDlg::RowText(int row, bool whole) const

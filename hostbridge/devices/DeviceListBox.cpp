@@ -140,6 +140,21 @@ bool CDeviceListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, L
     return CListBox::OnChildNotify(message, wParam, lParam, result);
 }
 
+bool CDeviceListBox::IsArrowKeyFor(const MSG& message) const noexcept
+{
+    return message.message == WM_KEYDOWN && (message.wParam == VK_UP || message.wParam == VK_DOWN) &&
+           GetFocus() == Handle();
+}
+
+int CDeviceListBox::FollowArrowKey(int key, int current, int count) const noexcept
+{
+    const int next = key == VK_UP ? current - 1 : key == VK_DOWN ? current + 1 : current;
+    if (next == current || next < 0 || next >= count)
+        return current;
+    SetCurSel(current);
+    return next;
+}
+
 INT_PTR CDeviceListBox::OnToolHitTest(POINT point, TOOLINFOW& info) const
 {
     const int row = ItemFromPoint(point);

@@ -38,6 +38,12 @@ public:
 
     INT_PTR OnToolHitTest(POINT point, TOOLINFOW& info) const override;
 
+    // Up or Down pressed while the list has the focus: the dialogs follow the list's own move with it.
+    bool IsArrowKeyFor(const MSG& message) const noexcept;
+    // The row that the list's own handling of the arrow key will reach from row current of count rows.
+    // The list is set to current first, so that its move and the dialog's agree.
+    int FollowArrowKey(int key, int current, int count) const noexcept;
+
 protected:
     void PreSubclassWindow() override;
     bool DrawItem(DRAWITEMSTRUCT& item) override;

@@ -95,8 +95,7 @@ bool CSelectDeviceDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 bool CSelectDeviceDlg::PreTranslateMessage(MSG& message)
 {
-    if (message.message == WM_KEYDOWN && (message.wParam == VK_UP || message.wParam == VK_DOWN) &&
-        GetFocus() == m_list.Handle())
+    if (m_list.IsArrowKeyFor(message))
         OnMessage(Quelto::Notice::KeyPressed, static_cast<int>(message.wParam));
     if (m_toolTip.Handle())
         m_toolTip.RelayEvent(message);
@@ -108,13 +107,7 @@ void CSelectDeviceDlg::OnMessage(Quelto::Notice code, int argument)
     if (code != Quelto::Notice::KeyPressed || !IsWindowVisible(Handle()))
         return;
     // The list moves its own highlight with the same key next; the pick moves with it.
-    if (argument == VK_UP && m_picked > 0) {
-        m_list.SetCurSel(m_picked);
-        --m_picked;
-    } else if (argument == VK_DOWN && m_picked < HostDeviceCount() - 1) {
-        m_list.SetCurSel(m_picked);
-        ++m_picked;
-    }
+    m_picked = m_list.FollowArrowKey(argument, m_picked, HostDeviceCount());
 }
 
 std::optional<int> PickDevice(HWND owner)
