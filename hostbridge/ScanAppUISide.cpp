@@ -2,6 +2,7 @@
 
 #include "framework/Resources.h"
 #include "hostbridge/Boundary.h"
+#include "mainwindow/OrvanScanUIDlg.h"
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 
@@ -85,23 +86,23 @@ int CScanAppUISide::RunMainDialog(HWND parent)
     return Guarded("RunMainDialog", IDCANCEL, [&]() -> int {
         auto trace = kLogSource.Trace();
         // The host's window only owns the dialog for the run; it is never destroyed here.
-        CMainFrame frame(GetTitle());
+        COrvanScanUIDlg window;
         const HWND previousModal = m_modalDialog;
-        CMainFrame* const previousMain = m_mainWindow;
+        COrvanScanUIDlg* const previousMain = m_mainWindow;
         m_modalDialog = nullptr;
-        m_mainWindow = &frame;
+        m_mainWindow = &window;
         struct Restore
         {
             CScanAppUISide& self;
             HWND modal;
-            CMainFrame* main;
+            COrvanScanUIDlg* main;
             ~Restore()
             {
                 self.m_modalDialog = modal;
                 self.m_mainWindow = main;
             }
         } restore{*this, previousModal, previousMain};
-        const INT_PTR result = frame.DoModal(parent);
+        const INT_PTR result = window.DoModal(parent);
         trace.LogFormat(TarnLogging::kLineDebug, L"main window ended with %d", static_cast<int>(result));
         return result == IDOK ? IDOK : IDCANCEL;
     });
@@ -142,9 +143,8 @@ void CScanAppUISide::UpdateAddPagesButton()
     Guarded("UpdateAddPagesButton", [&] {
         if (!MainWindowIsModal())
             return;
-        constexpr int kEnabled = 5;
-        constexpr int kDisabled = 0;
-        m_mainWindow->SetAddPagesEnabled(m_host.CanAddPages() ? kEnabled : kDisabled);
+        m_mainWindow->SetAddPagesEnabled(m_host.CanAddPages() ? COrvanScanUIDlg::kAddPagesOn
+                                                              : COrvanScanUIDlg::kAddPagesOff);
         m_mainWindow->UpdateControls();
     });
 }

@@ -16,7 +16,6 @@
 // Titles.cpp and DeviceSelection.cpp.
 #pragma once
 
-#include "hostbridge/MainFrame.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Messenger.h"
 #include "uikit/Painting.h"
@@ -30,6 +29,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+class COrvanScanUIDlg;
 
 namespace Quelto {
 
@@ -125,7 +126,7 @@ private:
     // The dialog that the instance runs modally over the main window (a device dialog), and the main
     // window while it runs; the innermost of them is the modal dialog.
     HWND m_modalDialog = nullptr;
-    CMainFrame* m_mainWindow = nullptr;
+    COrvanScanUIDlg* m_mainWindow = nullptr;
     std::unique_ptr<ICommonUI> m_commonUI;
     std::unique_ptr<CMessageBroadcaster> m_broadcaster;
     // Reset by the destructor first, which joins the boxes' threads while everything they read still lives.

@@ -46,8 +46,11 @@ bool CCaptionDrag::Begin(HWND window)
     ScreenToClient(window, &client);
     if (client.y >= Metric(MetricId::CaptionHeight))
         return false;
+    RECT place{};
+    GetWindowRect(window, &place);
     m_window = window;
     m_lastCursor = cursor;
+    m_startOrigin = {place.left, place.top};
     SetCapture(window);
     return true;
 }
@@ -66,6 +69,14 @@ void CCaptionDrag::Follow()
     GetWindowRect(m_window, &place);
     SetWindowPos(m_window, nullptr, place.left + dx, place.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_lastCursor = cursor;
+}
+
+void CCaptionDrag::Cancel()
+{
+    if (m_window)
+        SetWindowPos(m_window, nullptr, m_startOrigin.x, m_startOrigin.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    End();
 }
 
 void CCaptionDrag::End()
@@ -311,6 +322,11 @@ void CBorderlessDialog::OnLButtonUp(UINT keys, POINT point)
 
 bool CBorderlessDialog::PreTranslateMessage(MSG& message)
 {
+    // Esc during a drag by the caption puts the window back and does nothing else.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && m_drag.Active()) {
+        m_drag.Cancel();
+        return true;
+    }
     if (m_toolTip.Handle() && message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST)
         m_toolTip.RelayEvent(message);
     return CSyncDialogEx::PreTranslateMessage(message);

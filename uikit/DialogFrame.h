@@ -40,11 +40,14 @@ public:
     void Follow();
     // Ends the drag and releases the capture.
     void End();
+    // Ends the drag and puts the window back where it stood when the drag began (Esc).
+    void Cancel();
     bool Active() const noexcept { return m_window != nullptr; }
 
 private:
     HWND m_window = nullptr;
     POINT m_lastCursor{};
+    POINT m_startOrigin{};
 };
 
 // The close button of the caption strip: an owner-drawn push button (a tab stop) drawn from the five-frame

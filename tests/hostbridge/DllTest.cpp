@@ -2,7 +2,7 @@
 // scanner with its faults, and a scripted user who answers the boxes that the roads show.
 #include <windows.h>
 
-#include "BuildPaths.h"
+#include "DllSession.h"
 #include "ScratchFolder.h"
 #include "ScriptedUser.h"
 #include "samplehost/services/SampleHost.h"
@@ -27,62 +27,8 @@ constexpr wchar_t kSaveFailed[] = L"unable to save the file";
 constexpr wchar_t kOtherSide[] = L"remaining pages of your double-sided document";
 constexpr wchar_t kUnreachable[] = L"cannot communicate with the scanner";
 
-class CLibrary
-{
-public:
-    CLibrary() : m_module(LoadLibraryW(OrvanTests::BuiltDllPath().c_str()))
-    {
-        if (!m_module)
-            return;
-        create = reinterpret_cast<Quelto::CreateUIInstanceFunction>(
-            reinterpret_cast<void*>(GetProcAddress(m_module, Quelto::kCreateUIInstanceName)));
-        destroy = reinterpret_cast<Quelto::DestroyUIInstanceFunction>(
-            reinterpret_cast<void*>(GetProcAddress(m_module, Quelto::kDestroyUIInstanceName)));
-    }
-    ~CLibrary()
-    {
-        if (m_module)
-            FreeLibrary(m_module);
-    }
-
-    Quelto::CreateUIInstanceFunction create = nullptr;
-    Quelto::DestroyUIInstanceFunction destroy = nullptr;
-
-private:
-    HMODULE m_module;
-};
-
-CLibrary& Library()
-{
-    static CLibrary library;
-    return library;
-}
-
-// A sample host with an instance attached, destroyed through the DLL before the host goes.
-class CSession
-{
-public:
-    explicit CSession(SampleHost::HostConfig config = {}) : host(std::move(config))
-    {
-        ui = Library().create(&host);
-        host.AttachUserInterface(ui);
-    }
-    ~CSession()
-    {
-        host.AttachUserInterface(nullptr);
-        Library().destroy(ui);
-    }
-
-    std::wstring Text(S id)
-    {
-        std::wstring text;
-        host.Settings().GetString(text, id);
-        return text;
-    }
-
-    SampleHost::CSampleHost host;
-    Quelto::IScanAppUISide* ui = nullptr;
-};
+using CSession = OrvanTests::CDllSession;
+using OrvanTests::Library;
 
 std::size_t FilesIn(const std::filesystem::path& folder)
 {

@@ -1,0 +1,304 @@
+// A user at the main window, on a thread of their own while the test's thread runs the window modally
+// through the DLL: they wait for what the window shows (with a deadline), click its controls and the
+// buttons of its message boxes with the real mouse, and press keys. Questions about the host's state are
+// asked on the UI thread (OnUi), so that they never race the window; they are asked only while no scan runs.
+//
+// When the script ends with the window still open, the user closes it, answering No to every question, so
+// that a failed test never hangs. Construct on the UI thread, before the window runs.
+#pragma once
+
+#include <windows.h>
+
+#include "UiWait.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace OrvanTests {
+
+class CWindowUser
+{
+public:
+    // The control ids the journeys touch.
+    static constexpr UINT kScan = 1012;
+    static constexpr UINT kNav = 1000;
+    static constexpr UINT kSave = 1006;
+    static constexpr UINT kBack = 1005;
+    static constexpr UINT kExit = 1007;
+    static constexpr UINT kAddPages = 210;
+    static constexpr UINT kDelete = 1023;
+    static constexpr UINT kSelectDevice = 288;
+    static constexpr UINT kFrameClose = 1164;
+    // The message box's text and its second button; the first is IDOK, the last IDCANCEL.
+    static constexpr UINT kMessageText = 1844;
+    static constexpr UINT kSecondButton = 1845;
+    static constexpr DWORD kDeadlineMs = 15000;
+
+    CWindowUser() : m_uiThread(GetCurrentThreadId())
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &CWindowUser::CallProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"OrvanTestsUiCalls";
+        RegisterClassW(&windowClass);
+        m_calls = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  windowClass.hInstance, nullptr);
+    }
+    ~CWindowUser()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        DestroyWindow(m_calls);
+    }
+    CWindowUser(const CWindowUser&) = delete;
+    CWindowUser& operator=(const CWindowUser&) = delete;
+
+    // Starts the script; the window must be run right after.
+    void Start(std::function<void(CWindowUser&)> script)
+    {
+        m_thread = std::thread([this, script = std::move(script)] {
+            script(*this);
+            CloseIfOpen();
+        });
+    }
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // Runs the function on the UI thread and answers its result.
+    template <typename Function>
+    auto OnUi(Function&& function) -> decltype(function())
+    {
+        using Result = decltype(function());
+        if constexpr (std::is_void_v<Result>) {
+            std::function<void()> call = [&] { function(); };
+            SendMessageW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call));
+        } else {
+            Result result{};
+            std::function<void()> call = [&] { result = function(); };
+            SendMessageW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call));
+            return result;
+        }
+    }
+
+    // The main window: the UI thread's dialog with a Scan button, or null.
+    HWND Main() const
+    {
+        struct Search
+        {
+            HWND found = nullptr;
+        } search;
+        EnumThreadWindows(
+            m_uiThread,
+            [](HWND window, LPARAM context) -> BOOL {
+                if (GetDlgItem(window, kScan) && GetDlgItem(window, kBack)) {
+                    reinterpret_cast<Search*>(context)->found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    HWND Control(UINT id) const { return GetDlgItem(Main(), id); }
+    // The visible panel of the main window that holds a control of this id, and that control; or null.
+    HWND PanelWith(UINT idInPanel) const
+    {
+        for (HWND panel = GetWindow(Main(), GW_CHILD); panel; panel = GetWindow(panel, GW_HWNDNEXT))
+            if (GetDlgItem(panel, static_cast<int>(idInPanel)) && IsWindowVisible(panel))
+                return panel;
+        return nullptr;
+    }
+    HWND PanelControl(UINT idInPanel) const { return GetDlgItem(PanelWith(idInPanel), static_cast<int>(idInPanel)); }
+    // Asked on the UI thread, between two of its messages: never in the middle of a layout.
+    bool Usable(UINT id)
+    {
+        return OnUi([&] {
+            const HWND control = Control(id);
+            return control && IsWindowVisible(control) && IsWindowEnabled(control) && IsWindowEnabled(Main());
+        });
+    }
+    static std::wstring TextOf(HWND window)
+    {
+        wchar_t text[512] = {};
+        GetWindowTextW(window, text, 512);
+        return text;
+    }
+
+    template <typename Condition>
+    bool WaitFor(Condition&& condition, DWORD timeoutMs = kDeadlineMs)
+    {
+        return WaitUntil(condition, timeoutMs);
+    }
+
+    // Clicks the middle of a window with the real mouse.
+    static void ClickWindow(HWND window)
+    {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        // The pointer is put in place and its move reported relative to there: the screen the program sees
+        // may be sized otherwise than the display, which would skew an absolute move.
+        SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        INPUT move{};
+        move.type = INPUT_MOUSE;
+        move.mi.dwFlags = MOUSEEVENTF_MOVE;
+        SendInput(1, &move, sizeof(move));
+        Sleep(30);
+        Button(MOUSEEVENTF_LEFTDOWN);
+        Button(MOUSEEVENTF_LEFTUP);
+    }
+    // Waits until the control can be used, then clicks it; false when it never could.
+    bool Click(UINT id)
+    {
+        if (!WaitFor([&] { return Usable(id); })) {
+            ADD_FAILURE() << "control " << id << " never became usable";
+            return false;
+        }
+        ClickWindow(Control(id));
+        return true;
+    }
+    static void Press(WORD key)
+    {
+        INPUT input[2]{};
+        input[0].type = INPUT_KEYBOARD;
+        input[0].ki.wVk = key;
+        input[1] = input[0];
+        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+    }
+
+    // The message box of the UI thread that shows now, or null.
+    HWND MessageBoxShowing() const
+    {
+        struct Search
+        {
+            HWND found = nullptr;
+        } search;
+        EnumThreadWindows(
+            m_uiThread,
+            [](HWND window, LPARAM context) -> BOOL {
+                if (IsWindowVisible(window) && IsWindowEnabled(window) && GetDlgItem(window, kMessageText)) {
+                    reinterpret_cast<Search*>(context)->found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // Waits for a message box whose text holds the part and clicks one of its buttons; the text seen is
+    // kept in LastMessage. False when no such box came.
+    bool Answer(std::wstring_view part, UINT button)
+    {
+        HWND box = nullptr;
+        const bool shown = WaitFor([&] {
+            box = MessageBoxShowing();
+            return box && TextOf(GetDlgItem(box, kMessageText)).find(part) != std::wstring::npos &&
+                   GetDlgItem(box, button) && IsWindowVisible(GetDlgItem(box, button));
+        });
+        if (!shown) {
+            ADD_FAILURE() << "no message box with \"" << std::string(part.begin(), part.end()) << "\"";
+            return false;
+        }
+        lastMessage = TextOf(GetDlgItem(box, kMessageText));
+        Sleep(100);
+        ClickWindow(GetDlgItem(box, button));
+        return WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    }
+    // The system's own dialog of the UI thread (the Save As dialog), or null.
+    HWND SystemDialogShowing() const
+    {
+        struct Search
+        {
+            HWND main;
+            HWND found = nullptr;
+        } search{Main()};
+        EnumThreadWindows(
+            m_uiThread,
+            [](HWND window, LPARAM context) -> BOOL {
+                auto& s = *reinterpret_cast<Search*>(context);
+                wchar_t className[16] = {};
+                GetClassNameW(window, className, 16);
+                if (window != s.main && std::wstring(className) == L"#32770" && IsWindowVisible(window) &&
+                    IsWindowEnabled(window) && !GetDlgItem(window, kMessageText)) {
+                    s.found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // Waits for the Save As dialog and cancels it with Esc.
+    bool CancelSystemDialog()
+    {
+        HWND dialog = nullptr;
+        if (!WaitFor([&] { return (dialog = SystemDialogShowing()) != nullptr; })) {
+            ADD_FAILURE() << "no Save As dialog";
+            return false;
+        }
+        Sleep(300);
+        SetForegroundWindow(dialog);
+        Press(VK_ESCAPE);
+        if (WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 3000))
+            return true;
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+    }
+    // True when no message box shows for a little while.
+    bool NoMessageBox(DWORD ms = 400)
+    {
+        return !WaitFor([&] { return MessageBoxShowing() != nullptr; }, ms);
+    }
+    bool WindowClosed(DWORD timeoutMs = kDeadlineMs)
+    {
+        return WaitFor([&] { return Main() == nullptr; }, timeoutMs);
+    }
+
+    std::wstring lastMessage;
+
+private:
+    static void Button(DWORD flags)
+    {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        SendInput(1, &input, sizeof(input));
+    }
+
+    static LRESULT CALLBACK CallProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_APP) {
+            (*reinterpret_cast<std::function<void()>*>(lParam))();
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    // A failed script leaves nothing running: the window is closed and every question answered No.
+    void CloseIfOpen()
+    {
+        const ULONGLONG deadline = GetTickCount64() + kDeadlineMs;
+        while (Main() && GetTickCount64() < deadline) {
+            if (const HWND box = MessageBoxShowing()) {
+                const HWND no = GetDlgItem(box, kSecondButton);
+                PostMessageW(box, WM_COMMAND, MAKEWPARAM(no ? kSecondButton : IDCANCEL, BN_CLICKED), 0);
+            } else if (IsWindowEnabled(Main())) {
+                PostMessageW(Main(), WM_COMMAND, MAKEWPARAM(kFrameClose, BN_CLICKED), 0);
+            }
+            Sleep(200);
+        }
+    }
+
+    const DWORD m_uiThread;
+    HWND m_calls = nullptr;
+    std::thread m_thread;
+};
+
+} // namespace OrvanTests
