@@ -162,6 +162,19 @@ TEST_F(LoggingTest, SourceFileKeysApplyInAnyLetterCase)
     EXPECT_EQ(LogText(), L"(->) CWidget::Shown\r\n(<-) CWidget::Shown\r\n");
 }
 
+TEST_F(LoggingTest, AModuleNamedLikeTheExecutableTakesItsSourceKeysFromTheProcessKey)
+{
+    ConfigureRoot(0, 0, m_logFile);
+    m_registry.SetDword(ProcessKey() + L"\\Widget", L"LogCategories", kTraceLines);
+    const std::wstring executable = ProcessKey().substr(RootKey().size() + 1);
+    CLogModule module(executable.substr(0, executable.rfind(L'.')), L"");
+    CLogModule* current = &module;
+    const CLogSourceFile widget(L"widget", current);
+    Traced(module, "void CWidget::Shown()", &widget);
+    Traced(module, "void CGadget::Hidden()");
+    EXPECT_EQ(LogText(), L"(->) CWidget::Shown\r\n(<-) CWidget::Shown\r\n");
+}
+
 // A pending first refresh happens once, not on every line, whatever it found.
 TEST_F(LoggingTest, SettingsAreReadOncePerPollAlsoWhenNothingIsLogged)
 {
