@@ -125,7 +125,9 @@ INT_PTR CDialog::DoModal(HWND owner)
     while (!m_ended && Handle() && !quit) {
         switch (Framework::PumpWaitingMessage(message, Framework::Translation::PreTranslated)) {
         case Framework::PumpResult::Empty:
-            Framework::WaitForMessage();
+            // The look for a message handles messages sent from other threads, which may have ended the dialog.
+            if (!m_ended && Handle())
+                Framework::WaitForMessage();
             break;
         case Framework::PumpResult::Quit:
             quit = message.wParam;

@@ -77,6 +77,10 @@ bool CSharedMemBlock::Attach(const std::wstring& mappingName, std::uint32_t layo
 
 CSharedMemBlockBase* CSharedMemBlock::Lock()
 {
+    // A holder without a view has nothing to guard; taking the mutex then would keep it from the others,
+    // since no one unlocks what gave no object.
+    if (!m_object)
+        return nullptr;
     if (!m_held) {
         if (!m_mutex || !Acquire(m_mutex.Get()))
             return nullptr;

@@ -24,6 +24,9 @@ class CFileVersionInfo : public AFileVersionInfo
 {
 public:
     explicit CFileVersionInfo(const wchar_t* path);
+    // Its pointers point into its own data, which a copy would not share.
+    CFileVersionInfo(const CFileVersionInfo&) = delete;
+    CFileVersionInfo& operator=(const CFileVersionInfo&) = delete;
 
     // The entry of the first translation, in the resource's order, that has it; none when none has.
     const wchar_t* QueryString(const wchar_t* entry) const override;

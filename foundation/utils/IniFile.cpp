@@ -14,6 +14,19 @@ namespace {
 
 constexpr DWORD kReadChunk = 512;
 
+// A narrow text widened from the ANSI code page. A null text stays null, which the profile calls read as
+// "no key" (the whole section) or "no value" (delete the key).
+class CWidened
+{
+public:
+    explicit CWidened(const char* text) : m_null(text == nullptr), m_text(text ? WidenAnsi(text) : std::wstring()) {}
+    const wchar_t* Get() const { return m_null ? nullptr : m_text.c_str(); }
+
+private:
+    bool m_null;
+    std::wstring m_text;
+};
+
 } // namespace
 
 bool CIniFile::SetFileName(const std::wstring& path)
@@ -71,7 +84,7 @@ bool CIniFile::ReadDouble(const wchar_t* section, const wchar_t* key, double& va
 bool CIniFile::ReadStringA(const char* section, const char* key, std::string& value)
 {
     std::wstring text;
-    if (!ReadString(WidenAnsi(section).c_str(), WidenAnsi(key).c_str(), text))
+    if (!ReadString(CWidened(section).Get(), CWidened(key).Get(), text))
         return false;
     value = NarrowAnsi(text);
     return true;
@@ -145,23 +158,27 @@ bool CIniFile::WriteString(const wchar_t* section, const wchar_t* key, const std
 
 bool CIniFile::WriteStringA(const char* section, const char* key, const char* value)
 {
-    return WritePrivateProfileStringW(WidenAnsi(section).c_str(), WidenAnsi(key).c_str(), WidenAnsi(value).c_str(),
-                                      m_path.c_str()) != FALSE;
+    return WriteProfileText(CWidened(section).Get(), CWidened(key).Get(), CWidened(value).Get());
 }
 
 bool CIniFile::WriteString(const wchar_t* section, const wchar_t* key, const wchar_t* value)
 {
-    return WriteString(std::wstring(section), std::wstring(key), value);
+    return WriteProfileText(section, key, value);
 }
 
 bool CIniFile::DeleteKey(const wchar_t* section, const wchar_t* key)
 {
-    return WritePrivateProfileStringW(section, key, nullptr, m_path.c_str()) != FALSE;
+    return WriteProfileText(section, key, nullptr);
 }
 
 bool CIniFile::WriteString(const std::wstring& section, const std::wstring& key, const wchar_t* value)
 {
-    return WritePrivateProfileStringW(section.c_str(), key.c_str(), value, m_path.c_str()) != FALSE;
+    return WriteProfileText(section.c_str(), key.c_str(), value);
+}
+
+bool CIniFile::WriteProfileText(const wchar_t* section, const wchar_t* key, const wchar_t* value)
+{
+    return WritePrivateProfileStringW(section, key, value, m_path.c_str()) != FALSE;
 }
 
 } // namespace TarnUtils

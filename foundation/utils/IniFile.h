@@ -56,6 +56,8 @@ public:
 
 private:
     bool ReadTruth(const wchar_t* section, const wchar_t* key, const wchar_t* trueText, bool& value);
+    // The one write to the file; null section, key or value pass through as the system reads them.
+    bool WriteProfileText(const wchar_t* section, const wchar_t* key, const wchar_t* value);
 
     std::wstring m_path;
 };

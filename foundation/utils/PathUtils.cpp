@@ -5,8 +5,6 @@
 
 #include <shlobj.h>
 
-#include <cstdlib>
-
 namespace TarnUtils {
 
 std::wstring CPathUtils::Combine(const std::wstring& folder, const std::wstring& name)
@@ -33,16 +31,12 @@ std::wstring CPathUtils::StripFilename(const std::wstring& path)
     auto trace = g_pathUtilsSource.Trace();
     if (path.empty())
         return {};
-    wchar_t drive[3] = {};
-    wchar_t folder[256] = {};
-    wchar_t name[256] = {};
-    wchar_t extension[256] = {};
-    const bool hasDrive = _wsplitpath_s(path.c_str(), drive, std::size(drive), folder, std::size(folder), name,
-                                        std::size(name), extension, std::size(extension)) == 0 &&
-                          drive[0] != L'\0';
+    // A drive is what the runtime's path split takes for one, the first two characters when the second is
+    // a colon; the split itself is not used, as its fixed fields fail for a folder or name of 256 or more.
+    const bool hasDrive = path.size() >= 2 && path[1] == L':';
     const size_t separator = path.rfind(L'\\');
     if (separator == std::wstring::npos)
-        return hasDrive ? std::wstring(drive) : std::wstring();
+        return hasDrive ? path.substr(0, 2) : std::wstring();
     if (separator == 0 || (hasDrive && separator == 2))
         return path.substr(0, separator + 1);
     return path.substr(0, separator);

@@ -162,6 +162,19 @@ TEST_F(LoggingTest, SourceFileKeysApplyInAnyLetterCase)
     EXPECT_EQ(LogText(), L"(->) CWidget::Shown\r\n(<-) CWidget::Shown\r\n");
 }
 
+TEST_F(LoggingTest, AModuleNamedLikeTheExecutableTakesItsSourceKeysFromTheProcessKey)
+{
+    ConfigureRoot(0, 0, m_logFile);
+    m_registry.SetDword(ProcessKey() + L"\\Widget", L"LogCategories", kTraceLines);
+    const std::wstring executable = ProcessKey().substr(RootKey().size() + 1);
+    CLogModule module(executable.substr(0, executable.rfind(L'.')), L"");
+    CLogModule* current = &module;
+    const CLogSourceFile widget(L"widget", current);
+    Traced(module, "void CWidget::Shown()", &widget);
+    Traced(module, "void CGadget::Hidden()");
+    EXPECT_EQ(LogText(), L"(->) CWidget::Shown\r\n(<-) CWidget::Shown\r\n");
+}
+
 // A pending first refresh happens once, not on every line, whatever it found.
 TEST_F(LoggingTest, SettingsAreReadOncePerPollAlsoWhenNothingIsLogged)
 {
@@ -237,7 +250,13 @@ TEST_F(LoggingTest, ModulesOnSeveralThreadsShareOneFile)
     EXPECT_EQ(Count(text, L"\r\n"), 2u * kCalls * 4);
     EXPECT_EQ(Count(text, L"Outer\r\n"), 2u * kCalls * 2);
     EXPECT_EQ(OrvanTests::ReadBytes(m_logFile).size() % sizeof(wchar_t), 0u);
-    EXPECT_TRUE(std::regex_match(text, std::wregex(LR"((\((->|<-)\) +(Outer|Inner)\r\n)+)"))) << text.substr(0, 400);
+    // Line by line: the standard regex recurses once a character and would overflow the stack on the whole.
+    const std::wregex line(LR"(\((->|<-)\) +(Outer|Inner))");
+    size_t wholeLines = 0;
+    for (size_t start = 0, end = 0; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+        wholeLines += std::regex_match(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                       text.begin() + static_cast<std::ptrdiff_t>(end), line);
+    EXPECT_EQ(wholeLines, 2u * kCalls * 4) << text.substr(0, 400);
 }
 
 TEST_F(LoggingTest, TheSizeLimitEndsTheModulesLinesAfterItsMessage)
@@ -353,6 +372,35 @@ TEST(SharedBlocks, TheLoadTimeModulesShareOneStore)
     }
     EXPECT_EQ(store->referenceCount, 2u);
     EXPECT_EQ(g_mainLogModule.Name(), L"foundation-logging");
+}
+
+// A module that could not attach in time writes nothing, and must not keep the block's mutex from the
+// modules that did attach when it tries a line.
+TEST_F(LoggingTest, AModuleWithoutItsBlockLeavesTheBlockToTheOthers)
+{
+    ConfigureRoot(kTraceLines, 0, m_logFile);
+    const std::wstring mutexName = TarnUtils::GetSharedBlockName(L"RegValues") + L"Lock";
+    const TarnWinApi::CKernelHandle taken(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const TarnWinApi::CKernelHandle release(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::thread holder([&] {
+        const TarnWinApi::CKernelHandle mutex(CreateMutexW(nullptr, FALSE, mutexName.c_str()));
+        WaitForSingleObject(mutex.Get(), INFINITE);
+        SetEvent(taken.Get());
+        WaitForSingleObject(release.Get(), INFINITE);
+        ReleaseMutex(mutex.Get());
+    });
+    WaitForSingleObject(taken.Get(), INFINITE);
+    CLogModule late(L"Late", L"");
+    SetEvent(release.Get());
+    holder.join();
+    ASSERT_EQ(late.SettingsStore(), nullptr);
+
+    Traced(late, "void Late()");
+    std::thread([] {
+        CLogModule other(L"Other", L"");
+        Traced(other, "void Other()");
+    }).join();
+    EXPECT_EQ(LogText(), L"(->) Other\r\n(<-) Other\r\n");
 }
 
 TEST(SharedBlocks, ABlockThatAnotherCopyMadeIsNotTrusted)

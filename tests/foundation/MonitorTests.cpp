@@ -111,6 +111,7 @@ class MonitorTest : public LoggingTest
 protected:
     void SetUp() override
     {
+        g_calls.clear();
         ASSERT_EQ(CoInitialize(nullptr), S_OK);
         ASSERT_EQ(CoRegisterClassObject(kMonitorClass, &m_factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &m_cookie),
                   S_OK);

@@ -48,6 +48,17 @@ TEST(Paths, CombineGetFilenameAndStripFilename)
     EXPECT_FALSE(CPathUtils::StartsWith(L"a", L"abc"));
 }
 
+// A folder part longer than the split's 256-character fields is still a folder (a deep save folder, say).
+TEST(Paths, StripFilenameOfAPathLongerThanTheSplitFields)
+{
+    const std::wstring folder = L"C:\\" + std::wstring(300, L'a') + L"\\" + std::wstring(280, L'b');
+    EXPECT_EQ(CPathUtils::StripFilename(folder + L"\\scan.pdf"), folder);
+    EXPECT_EQ(CPathUtils::StripFilename(L"C:\\" + std::wstring(300, L'n') + L".pdf"), L"C:\\");
+    EXPECT_EQ(CPathUtils::StripFilename(L"C:" + std::wstring(300, L'n')), L"C:");
+    const std::wstring extended = L"\\\\?\\" + folder;
+    EXPECT_EQ(CPathUtils::StripFilename(extended + L"\\scan.pdf"), extended);
+}
+
 TEST(Paths, ExecutableAndDocumentsFolders)
 {
     wchar_t executable[MAX_PATH] = {};
@@ -242,6 +253,25 @@ TEST_F(IniFileTest, NarrowOperationsUseTheWidePath)
     std::wstring wide;
     EXPECT_TRUE(m_ini.ReadString(L"Device", L"Model", wide));
     EXPECT_EQ(wide, L"X-100");
+}
+
+// A null text means what it means to the profile calls: no value deletes the key, no key the section.
+TEST_F(IniFileTest, NullTextsDeleteAsTheProfileCallsDo)
+{
+    ASSERT_TRUE(m_ini.WriteStringA("S", "Narrow", "1"));
+    ASSERT_TRUE(m_ini.WriteString(L"S", L"Wide", L"2"));
+    ASSERT_TRUE(m_ini.WriteString(L"T", L"Kept", L"3"));
+    EXPECT_TRUE(m_ini.WriteStringA("S", "Narrow", nullptr));
+    std::string narrow = "unchanged";
+    EXPECT_FALSE(m_ini.ReadStringA("S", "Narrow", narrow));
+    EXPECT_EQ(narrow, "unchanged");
+    std::wstring text;
+    EXPECT_TRUE(m_ini.ReadString(L"S", L"Wide", text));
+
+    EXPECT_TRUE(m_ini.WriteString(L"S", static_cast<const wchar_t*>(nullptr), static_cast<const wchar_t*>(nullptr)));
+    EXPECT_FALSE(m_ini.ReadString(L"S", L"Wide", text));
+    EXPECT_TRUE(m_ini.ReadString(L"T", L"Kept", text));
+    EXPECT_EQ(text, L"3");
 }
 
 TEST(VersionInfo, ReadsTheFileVersionOfASystemLibrary)

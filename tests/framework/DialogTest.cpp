@@ -240,6 +240,34 @@ TEST(ModalDialog, RunsOnAThreadOfItsOwnOverAnOwnerThatKeepsAnswering)
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+// The command that ends it is sent from another thread, so it is handled inside the loop's look for a
+// message, which then finds none: the loop must see the end before it waits for the next one.
+TEST(ModalDialog, EndsByACommandSentFromAnotherThread)
+{
+    std::atomic<HWND> dialogWindow = nullptr;
+    std::atomic<INT_PTR> result = 0;
+    CUiThread thread;
+    ASSERT_TRUE(thread.Start([&] {
+        CScriptedDialog dialog;
+        dialog.whenRunning = [&] {
+            // Nothing else waits for the loop (a first paint, say) that would wake it after the command.
+            for (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+                DispatchMessageW(&message);
+            dialogWindow = dialog.Handle();
+        };
+        result = dialog.DoModal();
+    }));
+    ASSERT_TRUE(PumpUntil([&] { return dialogWindow.load() != nullptr; }));
+    SendMessageW(dialogWindow, WM_COMMAND, IDCANCEL, 0);
+    constexpr DWORD kDeadlineMs = 5000;
+    const bool ended = WaitForSingleObject(thread.Handle(), kDeadlineMs) == WAIT_OBJECT_0;
+    if (!ended)
+        PostThreadMessageW(thread.Id(), WM_NULL, 0, 0); // frees the loop, so that the test can end
+    thread.Join();
+    EXPECT_TRUE(ended) << "the loop waited on after its dialog had ended";
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 constexpr UINT kPanelButton = 1002;
 
 // A child panel with a field and a push button, recording what reaches it.
