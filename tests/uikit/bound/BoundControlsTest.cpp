@@ -199,6 +199,22 @@ TEST_F(BoundControlsTest, WhileAMessageShowsTheLostFocusCommitsNothing)
     EXPECT_NE(services.director.messages[0].text.find(L"between -100 and 100"), std::wstring::npos);
     EXPECT_EQ(Store().GetValue(SettingId::Brightness), 0);
     EXPECT_EQ(edit->Text(), L"0");
+
+    // A bad folder answered at Enter: the message takes the focus while the field still holds the bad path.
+    // Committing it then would check it again and say so a second time, over the first message.
+    OrvanTests::CScratchFolder scratch;
+    const std::wstring root = scratch.Path().wstring();
+    Store().SetString(SettingId::SaveToFolder, root);
+    auto folder = MakeEdit(EditKind::Text, SettingId::SaveToFolder, kOtherField);
+    services.director.messages.clear();
+    EnterAtEnd(*folder);
+    TypeText(L"\\NUL");
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(PumpPreTranslatedUntil([&] { return MessageShown(IDS_ERROR_SAVE_FOLDER_PATH); }));
+    PumpAWhile();
+    EXPECT_EQ(services.director.messages.size(), 1u);
+    EXPECT_EQ(StoredText(SettingId::SaveToFolder), root);
+    EXPECT_EQ(folder->Text(), root);
 }
 
 TEST_F(BoundControlsTest, AStoreBroadcastDoesNotOverwriteWhatIsBeingTyped)
