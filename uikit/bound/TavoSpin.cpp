@@ -4,6 +4,7 @@
 #include "uikit/CommonUI.h"
 #include "uikit/Painting.h"
 #include "uikit/Services.h"
+#include "uikit/controls/LumoraEdit.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr int kThousandths = 1000;
 
-// The edit's border, so that a field and its arrows read as one.
-constexpr float kBorderWidth = 3.0f;
-const Gdiplus::Color kBorder(0xFFC8C8C8);
-const Gdiplus::Color kHoverBorder(0xFF7F7F7F);
-const Gdiplus::Color kDisabledBorder(0xFFDCDCDC);
 const Gdiplus::Color kArrow(0xFF0196D6);
 const Gdiplus::Color kDisabledArrow(0xFFC8C8C8);
 const Gdiplus::Color kPressedGround(0xFF0196D6);
@@ -169,9 +165,10 @@ void CTavoSpinCtrl::OnPaint()
     }
 
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
-    const Gdiplus::Color& edge = !enabled ? kDisabledBorder : hover != Half::None ? kHoverBorder : kBorder;
+    // The edit's border, so that a field and its arrows read as one.
+    const Gdiplus::Color edge = FieldBorderColour(enabled, hover != Half::None);
     const Gdiplus::Pen line(edge, 1.0f);
     graphics.DrawLine(&line, 0.0f, middle, width, middle);
-    const Gdiplus::Pen border(edge, kBorderWidth);
+    const Gdiplus::Pen border(edge, kFieldBorderWidth);
     graphics.DrawRectangle(&border, 0.0f, 0.0f, width - 1.0f, height - 1.0f);
 }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kFontHeight = 15;
-constexpr float kBorderWidth = 3.0f;
 // Of the 3-pixel pen centred on the window's edge, this much lies inside the window.
 constexpr int kBorderInside = 2;
 // Between the border and the text, scaled.
@@ -19,6 +18,11 @@ const Gdiplus::Color kHoverBorder(0xFF7F7F7F);
 const Gdiplus::Color kDisabledBorder(0xFFDCDCDC);
 
 } // namespace
+
+Gdiplus::Color FieldBorderColour(bool enabled, bool hovering) noexcept
+{
+    return !enabled ? kDisabledBorder : hovering ? kHoverBorder : kBorder;
+}
 
 bool CLumoraEdit::Create(HWND parent, UINT id, const ControlBounds& bounds)
 {
@@ -85,8 +89,7 @@ void CLumoraEdit::DrawBorder(HDC windowDc)
     RestoreDC(windowDc, saved);
 
     Gdiplus::Graphics graphics(windowDc);
-    const Gdiplus::Color& colour = !IsWindowEnabled(*this) ? kDisabledBorder : Hovering() ? kHoverBorder : kBorder;
-    Gdiplus::Pen pen(colour, kBorderWidth);
+    Gdiplus::Pen pen(FieldBorderColour(IsWindowEnabled(*this) != FALSE, Hovering()), kFieldBorderWidth);
     // Centred on the window's edges: kBorderInside pixels of the pen show.
     graphics.DrawRectangle(&pen, 0, 0, window.right - 1, window.bottom - 1);
 }

@@ -16,6 +16,11 @@
 #include <optional>
 #include <string>
 
+// The border of an entry field, which the arrows beside a number field share: its colour by state, and the
+// width of a pen centred on the window's edge.
+Gdiplus::Color FieldBorderColour(bool enabled, bool hovering) noexcept;
+inline constexpr float kFieldBorderWidth = 3.0f;
+
 class CLumoraEdit : public CHoverControl<CEdit>
 {
 public:
