@@ -2,6 +2,7 @@
 
 #include "foundation/logging/LogSource.h"
 #include "foundation/utils/Text.h"
+#include "framework/AppProfile.h"
 #include "framework/ExceptionBoundary.h"
 
 #include <windows.h>
@@ -15,6 +16,9 @@ COrvanScanUIApp g_application;
 namespace {
 
 const TarnLogging::CLogSourceFile kLogSource;
+
+// Where the window layer keeps the application's own profile in the user's registry.
+constexpr wchar_t kRegistryKey[] = L"Local AppWizard-Generated Applications";
 
 void LogException(const char* where, const char* what) noexcept
 {
@@ -40,5 +44,10 @@ bool COrvanScanUIApp::InitInstance() noexcept
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
     Framework::SetExceptionReporter(&LogException);
+    try {
+        Framework::SetRegistryKey(kRegistryKey);
+    } catch (...) {
+        // Without the name the application keeps no profile; nothing else depends on it.
+    }
     return true;
 }

@@ -1,5 +1,6 @@
 // The application object: one exists from the moment the library loads. Its start-up registers the common
-// control classes and routes the window layer's exception reports into the log. Nothing of that may run
+// control classes, routes the window layer's exception reports into the log and names the registry key of
+// the window layer's profile ("Local AppWizard-Generated Applications"). Nothing of that may run
 // under the loader's lock, so it runs once, when the first instance is created (EnsureStarted), on the
 // host's thread.
 #pragma once

@@ -8,7 +8,7 @@
 #include "foundation/utils/Text.h"
 #include "framework/Resources.h"
 #include "hostbridge/Boundary.h"
-#include "hostbridge/MultipickPrompt.h"
+#include "hostbridge/LumoraMultiPickMessageDlg.h"
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 
@@ -24,6 +24,13 @@ constexpr UINT kNoPaperStyle = MB_RETRYCANCEL | MB_ICONERROR;
 constexpr UINT kTurnStackStyle = MB_OKCANCEL | MB_ICONWARNING;
 // The host mode that allows the manual two-sided prompt.
 constexpr int kManualDuplexHostMode = 2;
+
+// The multipick dialog in one of its modes; IDYES (Continue, or OK) goes on, anything else stops.
+bool GoesOnAfterMultipick(int mode)
+{
+    CLumoraMultiPickMessageDlg dialog(mode);
+    return dialog.DoModal() == IDYES;
+}
 
 bool AsksForRetry(IScanAppUIDirector& director)
 {
@@ -99,11 +106,11 @@ HRESULT CScanAppUISide::RecoverFromMultipick()
 {
     HRESULT result = HostError::MultipleFeed;
     while (result == HostError::MultipleFeed) {
-        if (AskMultipickNotice(*this) != IDYES)
+        if (!GoesOnAfterMultipick(kMultiPickNotice))
             return RoadResult::Stopped;
         m_host.SetMultipickRecovery(true);
         constexpr int kRecoveryStep = 2;
-        if (AskMultipickRecovery(*this) != IDYES || !m_host.ConfirmRecovery(kRecoveryStep))
+        if (!GoesOnAfterMultipick(kMultiPickRecovery) || !m_host.ConfirmRecovery(kRecoveryStep))
             return RoadResult::Stopped;
         result = m_host.Scan(ScanMode::AddingPages);
     }

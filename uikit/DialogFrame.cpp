@@ -305,6 +305,15 @@ LRESULT CBorderlessDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 {
     if (message == WM_CAPTURECHANGED && m_drag.Active() && reinterpret_cast<HWND>(lParam) != Handle())
         m_drag.End();
+    if (message == WM_INITDIALOG) {
+        // The close button is made before the derived dialog makes its controls, which would make it the
+        // first tab stop and the focus of the new dialog: once they are all made, it goes last in the tab
+        // order (the bottom of the children's z-order), before the dialog manager picks the first focus.
+        const LRESULT result = CSyncDialogEx::WindowProc(message, wParam, lParam);
+        if (m_close.Handle())
+            SetWindowPos(m_close.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return result;
+    }
     return CSyncDialogEx::WindowProc(message, wParam, lParam);
 }
 

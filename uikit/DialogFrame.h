@@ -1,7 +1,8 @@
 // The borderless dialog frame under every dialog of the system: the white caption strip with its grey
 // separator, the scanner mark and the product caption ("Orvan Scan", or "Orvan TWAIN" when the host runs as
 // the TWAIN driver's interface); the close button at the top right (bitmap 105, command kFrameCloseCommand,
-// tooltip "Close"), which ends a modal dialog with IDCANCEL; the optional white button band at the bottom;
+// tooltip "Close", last in the tab order once the dialog's own controls exist), which ends a modal dialog
+// with IDCANCEL; the optional white button band at the bottom;
 // the grey border; and painting through one ARGB back buffer of the dialog's size, copied in one piece.
 //
 // The window is dragged by its strip: CaptionHitTest answers HTCAPTION over the top CaptionHeight pixels

@@ -77,6 +77,10 @@ enum class Text : int
     OutputColor,
     OutputGrayscale,
     OutputBlackAndWhite,
+    // Multipick handling for the rest of a job.
+    MultipickNormalDetection,
+    MultipickNoDetection,
+    MultipickSkipOnePage,
     // Shortcuts.
     NewShortcutFromCurrent,
     ShortcutGeneralScan,

@@ -227,7 +227,11 @@ void CSampleHost::Acquire()
             m_acquisitionResult = Quelto::HostError::FeederJammed;
             return;
         }
-        if (i == 1 && !m_secondSidePass && !m_multipickRecovery && m_config.fault == Fault::Multipick) {
+        // The two sheets stuck together at the second page are caught again after a reload unless the user
+        // chose to scan on without detection (for the rest of the job, or for that one page).
+        const bool detecting =
+            !m_multipickRecovery || m_settings.GetValue(S::MultipickRecovery) == MultipickHandling::NormalDetection;
+        if (i == 1 && !m_secondSidePass && detecting && m_config.fault == Fault::Multipick) {
             m_multipickPage = i + 1;
             m_acquisitionResult = Quelto::HostError::MultipleFeed;
             return;
@@ -282,9 +286,11 @@ bool CSampleHost::ConfirmRecovery(int)
     return true;
 }
 
+// The recovery dialog counts the pages scanned successfully as page count + 1 - this number: the job's
+// first page number, so that the count is the job's pages before the multipick.
 int CSampleHost::GetMultipickPageNumber()
 {
-    return m_multipickPage;
+    return m_firstPageNumber;
 }
 
 void CSampleHost::SetFirstPageNumber(int pageNumber)

@@ -89,6 +89,14 @@ inline constexpr int A5 = 4;
 inline constexpr int Executive = 5;
 } // namespace PageSize
 
+// How the scanner watches for multipicks for the rest of a job, chosen in the recovery dialog; 0 is the
+// value that each new job starts from.
+namespace MultipickHandling {
+inline constexpr int NormalDetection = 0;
+inline constexpr int NoDetection = 1;
+inline constexpr int SkipOnePage = 2;
+} // namespace MultipickHandling
+
 // The highest resolution of the document feeder; the flatbed goes to the highest choice.
 inline constexpr int kMaxFeederResolution = 300;
 

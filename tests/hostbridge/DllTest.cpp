@@ -151,25 +151,42 @@ TEST_F(HostBridge, EmptyFeederAsksUntilTheUserGivesUp)
     }
 }
 
-TEST_F(HostBridge, MultipickGoesOnOnlyWhenTheUserContinues)
+TEST_F(HostBridge, MultipickGoesOnOnlyWhenTheUserContinuesAndScansAsTheRecoveryDialogChose)
 {
+    // The multipick dialog in its two modes, on the host's choices for the rest of the job: scanning on
+    // without detection passes the stuck sheets; normal detection catches them again and both dialogs repeat.
+    constexpr UINT kNoDetection = 1157 + 1;
+    constexpr UINT kSkipOnePage = 1157 + 2;
+    const std::wstring notice = L"multiple pages were fed";
+    const std::wstring recovery = L"reloaded";
+    struct Case
     {
+        std::vector<CScriptedUser::Step> steps;
+        HRESULT result;
+        int pages;
+    };
+    const Case cases[] = {
+        {{{notice, Press::First}, {recovery, Press::First, kNoDetection}}, Quelto::RoadResult::Success, 3},
+        {{{notice, Press::First}, {recovery, Press::First, kSkipOnePage}}, Quelto::RoadResult::Success, 3},
+        {{{notice, Press::First}, {recovery, Press::First}, {notice, Press::First}, {recovery, Press::Close}},
+         Quelto::RoadResult::Stopped,
+         1},
+        {{{notice, Press::First}, {recovery, Press::Escape}}, Quelto::RoadResult::Stopped, 1},
+        {{{notice, Press::Second}}, Quelto::RoadResult::Stopped, 1},
+        {{{notice, Press::Escape}}, Quelto::RoadResult::Stopped, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps.size());
         SampleHost::HostConfig config;
         config.fault = SampleHost::Fault::Multipick;
         CSession session(config);
-        CScriptedUser user({{L"multiple pages were fed", Press::First}, {L"reloaded", Press::First}});
-        EXPECT_EQ(session.ui->ScanAndSave(true, false, Quelto::ScanMode::NewScan), Quelto::RoadResult::Success);
+        session.host.Settings().SetValue(S::Resolution, 75);
+        CScriptedUser user(c.steps);
+        EXPECT_EQ(session.ui->ScanAndSave(true, false, Quelto::ScanMode::NewScan), c.result);
         EXPECT_TRUE(user.AllStepsTaken());
-        EXPECT_EQ(session.host.GetPageCount(), 3);
-        EXPECT_EQ(session.host.Settings().GetValue(S::MultipickRecovery), 0);
-    }
-    for (const Press stop : {Press::Second, Press::Escape}) {
-        SampleHost::HostConfig config;
-        config.fault = SampleHost::Fault::Multipick;
-        CSession session(config);
-        CScriptedUser user({{L"multiple pages were fed", stop}});
-        EXPECT_EQ(session.ui->ScanAndSave(true, false, Quelto::ScanMode::NewScan), Quelto::RoadResult::Stopped);
-        EXPECT_EQ(user.Seen().size(), 1u);
+        EXPECT_EQ(user.Seen().size(), c.steps.size()) << "no other box shows";
+        EXPECT_EQ(session.host.GetPageCount(), c.pages);
+        EXPECT_EQ(session.host.Settings().GetValue(S::MultipickRecovery), 0) << "the job's choice ends with it";
     }
 }
 

@@ -21,7 +21,7 @@ public:
     enum class Press
     {
         First,  // the first button (OK, Yes, Retry)
-        Second, // the second button (Cancel, No)
+        Second, // the second button (Cancel, No; Stop in the multipick notice)
         Escape, // the Esc key
         Close,  // the caption's close button
         SaveAs, // the Save As dialog: type the path and save
@@ -32,6 +32,7 @@ public:
     {
         std::wstring expect; // a part of the box's text; for the Save As dialog, the path to type
         Press press;
+        UINT pick = 0; // a button of the box clicked first (a radio of a choice), when not 0
     };
 
     CScriptedUser(std::vector<Step> steps) : m_ui(GetCurrentThreadId()), m_steps(std::move(steps))
@@ -123,13 +124,18 @@ private:
         }
         Note(text);
         const Step& step = m_steps[index];
+        if (step.pick != 0)
+            SendMessageTimeoutW(GetDlgItem(dialog, static_cast<int>(step.pick)), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 1000,
+                                nullptr);
         switch (step.press) {
         case Press::First:
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             break;
-        case Press::Second:
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(kSecondButton, BN_CLICKED), 0);
+        case Press::Second: {
+            const int second = GetDlgItem(dialog, kSecondButton) ? kSecondButton : IDNO;
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(second, BN_CLICKED), 0);
             break;
+        }
         case Press::Escape:
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
             break;

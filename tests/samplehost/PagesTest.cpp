@@ -171,19 +171,34 @@ INSTANTIATE_TEST_SUITE_P(Each, Faults,
                                                      0}),
                          FaultName);
 
-TEST(PagesRecovery, AMultipickRecoveryScansOnFromThePageThatFailed)
+TEST(PagesRecovery, AMultipickRecoveryScansOnFromThePageThatFailedAsTheUserChose)
 {
-    HostConfig config;
-    config.fault = SampleHost::Fault::Multipick;
-    CSampleHost host(config);
-    host.Settings().SetValue(SettingId::Resolution, 75);
-    ASSERT_EQ(host.Scan(Quelto::ScanMode::NewScan), Quelto::HostError::MultipleFeed);
-    EXPECT_EQ(host.GetMultipickPageNumber(), 2);
-    host.SetMultipickRecovery(true);
-    ASSERT_TRUE(host.ConfirmRecovery(2));
-    EXPECT_EQ(host.Scan(Quelto::ScanMode::AddingPages), S_OK);
-    host.SetMultipickRecovery(false);
-    EXPECT_EQ(host.GetPageCount(), SampleHost::kSamplePageCount);
+    // The stuck sheets are caught again under normal detection; either way of scanning on passes them.
+    struct Case
+    {
+        int handling;
+        HRESULT rescan;
+        int pages;
+    };
+    for (const Case c : {Case{SampleHost::MultipickHandling::NormalDetection, Quelto::HostError::MultipleFeed, 1},
+                         Case{SampleHost::MultipickHandling::NoDetection, S_OK, SampleHost::kSamplePageCount},
+                         Case{SampleHost::MultipickHandling::SkipOnePage, S_OK, SampleHost::kSamplePageCount}}) {
+        SCOPED_TRACE(c.handling);
+        HostConfig config;
+        config.fault = SampleHost::Fault::Multipick;
+        CSampleHost host(config);
+        host.Settings().SetValue(SettingId::Resolution, 75);
+        host.SetFirstPageNumber(1);
+        ASSERT_EQ(host.Scan(Quelto::ScanMode::NewScan), Quelto::HostError::MultipleFeed);
+        // What the recovery dialog reports: the one page before the stuck sheets.
+        EXPECT_EQ(host.GetPageCount() + 1 - host.GetMultipickPageNumber(), 1);
+        host.SetMultipickRecovery(true);
+        host.Settings().SetValue(SettingId::MultipickRecovery, c.handling);
+        ASSERT_TRUE(host.ConfirmRecovery(2));
+        EXPECT_EQ(host.Scan(Quelto::ScanMode::AddingPages), c.rescan);
+        host.SetMultipickRecovery(false);
+        EXPECT_EQ(host.GetPageCount(), c.pages);
+    }
 }
 
 TEST(PagesDuplex, AManualTwoSidedScanInterleavesTheBackSides)

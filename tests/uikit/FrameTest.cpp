@@ -208,6 +208,33 @@ TEST_F(Frame, AClickOnTheCaptionLabelStartsADragThatFollowsTheCursor)
     EXPECT_EQ(WindowRect(dialog).left, start.left + 30) << "and the window stays";
 }
 
+TEST_F(Frame, TheCloseButtonComesLastInTheTabOrderAfterTheDialogsOwnControls)
+{
+    // The frame makes its close button before the dialog makes its own: it must not be the first stop.
+    class CWithButtons : public CMessageLikeDialog
+    {
+    public:
+        HWND first = nullptr;
+        HWND second = nullptr;
+
+    protected:
+        bool OnInitDialog() override
+        {
+            const bool result = CMessageLikeDialog::OnInitDialog();
+            for (HWND* button : {&first, &second})
+                *button = CreateWindowExW(0, L"BUTTON", L"Go", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 20, 120, 80, 30,
+                                          Handle(), nullptr, nullptr, nullptr);
+            return result;
+        }
+    } dialog;
+    ASSERT_TRUE(Shown(dialog));
+    EXPECT_EQ(GetWindow(dialog.first, GW_HWNDLAST), dialog.CloseButton().Handle());
+    EXPECT_EQ(GetNextDlgTabItem(dialog, nullptr, FALSE), dialog.first);
+    EXPECT_EQ(GetNextDlgTabItem(dialog, dialog.first, FALSE), dialog.second);
+    EXPECT_EQ(GetNextDlgTabItem(dialog, dialog.second, FALSE), dialog.CloseButton().Handle());
+    EXPECT_EQ(GetFocus(), dialog.first) << "a new dialog's focus is its own first control";
+}
+
 TEST_F(Frame, TheCloseButtonLightsUnderThePointerAndEndsTheModalDialogWithCancel)
 {
     CSelfClosing dialog;

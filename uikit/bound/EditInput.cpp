@@ -200,6 +200,24 @@ std::wstring RangeMessage(const std::wstring& format, const std::wstring& captio
                         : TarnUtils::Format(format.c_str(), lowWhole, highWhole, caption.c_str());
 }
 
+LiveCheck LiveCheckFor(EditKind kind, bool ranged) noexcept
+{
+    switch (kind) {
+    case EditKind::WholeNumber:
+        return ranged ? LiveCheck::WholeNumber : LiveCheck::None;
+    case EditKind::Measurement:
+        return ranged ? LiveCheck::Measurement : LiveCheck::None;
+    case EditKind::PageSize:
+        return LiveCheck::PlainFloat;
+    case EditKind::Text:
+        return LiveCheck::Text;
+    case EditKind::Angle:
+    case EditKind::Code:
+        return LiveCheck::None;
+    }
+    return LiveCheck::None;
+}
+
 bool IsFourDigitCode(std::wstring_view text) noexcept
 {
     return text.size() == 4 && std::all_of(text.begin(), text.end(), IsDigit);

@@ -11,7 +11,31 @@
 #include <string>
 #include <string_view>
 
+// What the field's text means.
+enum class EditKind : int
+{
+    Text = 0,        // GetString / SetString
+    WholeNumber = 1, // GetValue / SetValue
+    Measurement = 2, // thousandths of an inch, shown with two decimals in inches or centimetres
+    PageSize = 3,    // GetFloat in inches, shown in the page-size unit; the owner stores the inch float
+    Angle = 4,       // thousandths, shown only
+    Code = 5,        // four digits, GetString / SetString
+};
+
 namespace EditInput {
+
+// The check that each change of the text goes through. The whole-number and measurement checks need the
+// setting's range and belong to their own kinds; a plain float and a text are checked as if they had no
+// range, and an angle or a code not at all (a code is checked when it is left).
+enum class LiveCheck
+{
+    None,
+    WholeNumber,
+    Measurement,
+    PlainFloat,
+    Text,
+};
+LiveCheck LiveCheckFor(EditKind kind, bool ranged) noexcept;
 
 // A whole number as typed: the value that the text's leading digits give (leading blanks and one sign
 // allowed, an empty text is 0), and whether the text holds anything else.

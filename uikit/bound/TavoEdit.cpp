@@ -266,19 +266,25 @@ void CTavoEdit::OnTextChanged()
         m_typed = false;
         return;
     }
-    if (m_kind == EditKind::Angle)
-        return;
     int low = 0;
     int high = 0;
     const bool ranged = HasRange(low, high);
-    if (ranged && m_kind == EditKind::Measurement)
-        CheckMeasurement(low, high);
-    else if (ranged && m_kind == EditKind::WholeNumber)
+    switch (EditInput::LiveCheckFor(m_kind, ranged)) {
+    case EditInput::LiveCheck::WholeNumber:
         CheckWholeNumber(low, high);
-    else if (m_kind == EditKind::PageSize)
+        break;
+    case EditInput::LiveCheck::Measurement:
+        CheckMeasurement(low, high);
+        break;
+    case EditInput::LiveCheck::PlainFloat:
         CheckPlainFloat();
-    else if (m_kind == EditKind::Text)
+        break;
+    case EditInput::LiveCheck::Text:
         CheckText();
+        break;
+    case EditInput::LiveCheck::None:
+        break;
+    }
 }
 
 void CTavoEdit::CheckWholeNumber(int low, int high)

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "uikit/bound/BoundNode.h"
+#include "uikit/bound/EditInput.h"
 #include "uikit/controls/LumoraEdit.h"
 
 #include <windows.h>
@@ -27,17 +28,6 @@
 #include <gdiplus.h>
 
 #include <string>
-
-// What the field's text means.
-enum class EditKind : int
-{
-    Text = 0,        // GetString / SetString
-    WholeNumber = 1, // GetValue / SetValue
-    Measurement = 2, // thousandths of an inch, shown with two decimals in inches or centimetres
-    PageSize = 3,    // GetFloat in inches, shown in the page-size unit; the owner stores the inch float
-    Angle = 4,       // thousandths, shown only
-    Code = 5,        // four digits, GetString / SetString
-};
 
 class CTavoEdit : public CLumoraEdit, public CBoundNode
 {

@@ -1,8 +1,10 @@
 // The single-line edit box: the system EDIT in the language's face (height S(15)), scrolling sideways, with a
-// 3-pixel grey border painted over its frame that darkens under the mouse (ARGB FFC8C8C8, FF7F7F7F under the
-// mouse, FFDCDCDC when disabled). Its tooltip shows the whole text, also what is scrolled out of view, or a
-// fixed hint that the owner sets; ampersands show as they are. Keyboard, clipboard and EN_* notifications are
-// the system edit's. UI thread only.
+// 3-pixel grey border that darkens under the mouse (ARGB FFC8C8C8, FF7F7F7F under the mouse, FFDCDCDC when
+// disabled). The border and a margin lie in the window's non-client area, so that the system edit's client
+// area, and with it the text, stands centred in the box at any height and clear of the border at both ends;
+// the whole box answers the mouse as client area. Its tooltip shows the whole text, also what is scrolled out of view,
+// or a fixed hint that the owner sets; ampersands show as they are. Keyboard, clipboard and EN_* notifications are the
+// system edit's. UI thread only.
 #pragma once
 
 #include "framework/Controls.h"
@@ -13,6 +15,11 @@
 
 #include <optional>
 #include <string>
+
+// The border of an entry field, which the arrows beside a number field share: its colour by state, and the
+// width of a pen centred on the window's edge.
+Gdiplus::Color FieldBorderColour(bool enabled, bool hovering) noexcept;
+inline constexpr float kFieldBorderWidth = 3.0f;
 
 class CLumoraEdit : public CHoverControl<CEdit>
 {
@@ -27,7 +34,8 @@ public:
     // The text the tooltip shows now.
     std::wstring ToolTipText() const;
 
-    void DrawBorder(HDC dc);
+    // Paints the border and the margin around the text into a DC of the whole window (window coordinates).
+    void DrawBorder(HDC windowDc);
 
     INT_PTR OnToolHitTest(POINT point, TOOLINFOW& info) const override;
 
@@ -35,10 +43,16 @@ protected:
     void PreSubclassWindow() override;
     void OnPaint() override;
     bool OnNotify(WPARAM wParam, NMHDR& header, LRESULT& result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The client area inside a window rectangle: the border and margin at the sides, the rest of the height
+    // shared above and below one line of text.
+    RECT TextArea(const RECT& window) const noexcept;
+    void DrawFrame();
+
     HWND m_parent = nullptr;
-    SIZE m_size{};
+    int m_lineHeight = 0;
     std::optional<std::wstring> m_fixedToolTip;
     CGdiFont m_font;
     CToolTipText m_toolTip;

@@ -86,7 +86,6 @@ bool CLumoraMessageDlg::OnInitDialog()
         m_buttons[i].Create(Handle(), button.command, Framework::LoadText(button.textId),
                             i == 0 ? ButtonKind::Primary : ButtonKind::Secondary, places[i]);
     }
-    MoveCloseButtonLast(*this);
 
     const MessageTextBounds texts = MessageTextPlaces(m_set.fixClose, box);
     if (m_set.fixClose)

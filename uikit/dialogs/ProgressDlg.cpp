@@ -6,7 +6,6 @@
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
-#include "uikit/dialogs/DialogSetup.h"
 #include "uikit/dialogs/LumoraMessageDlg.h"
 
 #include <uxtheme.h>
@@ -77,7 +76,6 @@ bool CProgressDlg::OnInitDialog()
     ShowButtonBand(false);
     m_bar.Create(Handle(), kBarId, WS_VISIBLE | PBS_SMOOTH, RECT{});
     Layout();
-    MoveCloseButtonLast(*this);
     if (!m_record.Publish(Handle()))
         EndDialog(0);
     return true;

@@ -3,7 +3,6 @@
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
-#include "uikit/dialogs/DialogSetup.h"
 #include "uikit/dialogs/MessageBoxLayout.h"
 
 namespace {
@@ -40,7 +39,6 @@ bool CPromptMessageDlg::OnInitDialog()
                 {width - Scaled(192), buttonTop, Scaled(72), buttonHeight});
     m_cancel.Create(Handle(), IDCANCEL, Framework::LoadText(IDS_CANCEL), ButtonKind::Secondary,
                     {width - Scaled(104), buttonTop, Metric(MetricId::DialogButtonWidth), buttonHeight});
-    MoveCloseButtonLast(*this);
 
     const int caption = Metric(MetricId::CaptionHeight);
     m_message.Create(Handle(), kMessageId, Framework::LoadText(IDS_ASK_SAVE_MODIFIED_SHORTCUTS), false,

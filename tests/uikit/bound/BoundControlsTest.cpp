@@ -189,6 +189,30 @@ TEST_F(BoundControlsTest, SpinStepsWholeDegreesFromTheExactAngle)
     EXPECT_TRUE(PumpPreTranslatedUntil([&] { return Store().GetValue(SettingId::StraightenAngle) == 12345; }));
 }
 
+TEST_F(BoundControlsTest, SpinArrowsAreDrawnFlatAndGreyWhenTheSettingIsDisabled)
+{
+    // Brightness is on; the first colour range waits for its dropout colour to be switched on.
+    CTavoSpinCtrl spin(&panel);
+    spin.Create(L"", panel.Handle(), SettingId::Brightness, 1750, {40, 60, 14, 28});
+    CTavoSpinCtrl idle(&panel);
+    idle.Create(L"", panel.Handle(), SettingId::DropoutFirstRange, 1751, {80, 60, 14, 28});
+    const auto pixel = [](HWND window, POINT at) {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const HDC dc = GetDC(window);
+        const COLORREF colour = GetPixel(dc, at.x, at.y);
+        ReleaseDC(window, dc);
+        return colour;
+    };
+    const COLORREF blue = RGB(0x01, 0x96, 0xD6);
+    // The middle of each half's triangle, and the border.
+    EXPECT_EQ(pixel(spin.Handle(), {7, 7}), blue);
+    EXPECT_EQ(pixel(spin.Handle(), {7, 21}), blue);
+    EXPECT_EQ(pixel(spin.Handle(), {0, 7}), RGB(200, 200, 200));
+    EXPECT_EQ(pixel(spin.Handle(), {3, 3}), RGB(255, 255, 255));
+    ASSERT_FALSE(IsWindowEnabled(idle.Handle()));
+    EXPECT_EQ(pixel(idle.Handle(), {7, 7}), RGB(200, 200, 200));
+}
+
 TEST_F(BoundControlsTest, WhileAMessageShowsTheLostFocusCommitsNothing)
 {
     auto edit = MakeEdit(EditKind::WholeNumber, SettingId::Brightness);
@@ -199,6 +223,22 @@ TEST_F(BoundControlsTest, WhileAMessageShowsTheLostFocusCommitsNothing)
     EXPECT_NE(services.director.messages[0].text.find(L"between -100 and 100"), std::wstring::npos);
     EXPECT_EQ(Store().GetValue(SettingId::Brightness), 0);
     EXPECT_EQ(edit->Text(), L"0");
+
+    // A bad folder answered at Enter: the message takes the focus while the field still holds the bad path.
+    // Committing it then would check it again and say so a second time, over the first message.
+    OrvanTests::CScratchFolder scratch;
+    const std::wstring root = scratch.Path().wstring();
+    Store().SetString(SettingId::SaveToFolder, root);
+    auto folder = MakeEdit(EditKind::Text, SettingId::SaveToFolder, kOtherField);
+    services.director.messages.clear();
+    EnterAtEnd(*folder);
+    TypeText(L"\\NUL");
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(PumpPreTranslatedUntil([&] { return MessageShown(IDS_ERROR_SAVE_FOLDER_PATH); }));
+    PumpAWhile();
+    EXPECT_EQ(services.director.messages.size(), 1u);
+    EXPECT_EQ(StoredText(SettingId::SaveToFolder), root);
+    EXPECT_EQ(folder->Text(), root);
 }
 
 TEST_F(BoundControlsTest, AStoreBroadcastDoesNotOverwriteWhatIsBeingTyped)

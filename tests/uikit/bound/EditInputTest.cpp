@@ -14,6 +14,26 @@ using namespace EditInput;
 
 namespace {
 
+TEST(EditInput, OnlyWholeNumbersAndMeasurementsAreCheckedAgainstARange)
+{
+    // A text, a plain float and a code whose setting has a range are checked as if it had none.
+    struct Case
+    {
+        EditKind kind;
+        LiveCheck ranged;
+        LiveCheck unranged;
+    };
+    for (const Case& c : {Case{EditKind::Text, LiveCheck::Text, LiveCheck::Text},
+                          Case{EditKind::WholeNumber, LiveCheck::WholeNumber, LiveCheck::None},
+                          Case{EditKind::Measurement, LiveCheck::Measurement, LiveCheck::None},
+                          Case{EditKind::PageSize, LiveCheck::PlainFloat, LiveCheck::PlainFloat},
+                          Case{EditKind::Angle, LiveCheck::None, LiveCheck::None},
+                          Case{EditKind::Code, LiveCheck::None, LiveCheck::None}}) {
+        EXPECT_EQ(LiveCheckFor(c.kind, true), c.ranged) << static_cast<int>(c.kind);
+        EXPECT_EQ(LiveCheckFor(c.kind, false), c.unranged) << static_cast<int>(c.kind);
+    }
+}
+
 TEST(EditInput, WholeNumbersAcceptOneLeadingSignAndDigitsOnly)
 {
     struct Case

@@ -119,6 +119,16 @@ inline COLORREF ScreenPixel(HWND window, POINT client)
     return pixel;
 }
 
+// The pixel on the screen at a point of the whole window (its frame included), once it has painted.
+inline COLORREF WindowPixel(HWND window, POINT point)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC dc = GetWindowDC(window);
+    const COLORREF pixel = GetPixel(dc, point.x, point.y);
+    ReleaseDC(window, dc);
+    return pixel;
+}
+
 inline RECT ClientOf(HWND window)
 {
     RECT rect{};

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <memory>
 #include <string>
 
@@ -266,20 +268,51 @@ TEST_F(Controls, EditBorderFontAndToolTip)
     edit.ClearFixedToolTip();
     EXPECT_EQ(edit.ToolTipText(), edit.Text());
 
+    // The border lies in the frame around the text.
     const POINT border{0, 12};
-    EXPECT_EQ(ScreenPixel(edit, border), RGB(200, 200, 200));
-    ASSERT_TRUE(HoverOver(edit, {40, 12}));
-    EXPECT_EQ(ScreenPixel(edit, border), RGB(127, 127, 127));
+    EXPECT_EQ(WindowPixel(edit, border), RGB(200, 200, 200));
+    ASSERT_TRUE(HoverOver(edit, {40, 8}));
+    EXPECT_EQ(WindowPixel(edit, border), RGB(127, 127, 127));
     ASSERT_TRUE(LeaveIt(edit));
-    EXPECT_EQ(ScreenPixel(edit, border), RGB(200, 200, 200));
+    EXPECT_EQ(WindowPixel(edit, border), RGB(200, 200, 200));
     EnableWindow(edit, FALSE);
-    EXPECT_EQ(ScreenPixel(edit, border), RGB(220, 220, 220));
+    EXPECT_EQ(WindowPixel(edit, border), RGB(220, 220, 220));
 
     EnableWindow(edit, TRUE);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
     Key('X');
     EXPECT_TRUE(PumpUntil([&] { return edit.Text() == L"x"; }));
+}
+
+TEST_F(Controls, EditTextStandsCentredAndWholeInATallNarrowField)
+{
+    // A slider's angle field at 144 dpi: its box is 75 x 42 and "-12.50" must show whole, in the middle.
+    SetScreenDpi(144);
+    CLumoraEdit edit;
+    ASSERT_TRUE(edit.Create(host, kId, {20, 20, Scaled(50), 42}));
+    SetScreenDpi(96);
+    edit.SetText(L"-12.50");
+    const RECT client = ClientOf(edit);
+    RECT window{};
+    GetWindowRect(edit, &window);
+    const POINT origin = ScreenPoint(edit, {0, 0});
+    const int above = origin.y - window.top;
+    const int below = window.bottom - origin.y - client.bottom;
+    EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below the text";
+    EXPECT_GT(client.bottom, 0);
+    SIZE text{};
+    {
+        const HDC dc = GetDC(edit);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc, L"-12.50", 6, &text);
+        SelectObject(dc, old);
+        ReleaseDC(edit, dc);
+    }
+    const LRESULT margins = SendMessageW(edit, EM_GETMARGINS, 0, 0);
+    EXPECT_LE(text.cx + LOWORD(margins) + HIWORD(margins), client.right) << "the last figure is cut";
+    EXPECT_LE(client.bottom, text.cy + 1) << "the line of text fills the client area, which is centred";
+    EXPECT_GE(origin.x - window.left, 3) << "the text keeps off the border";
 }
 
 TEST_F(Controls, FeatureComboTellsItsParentAndFitsItsText)

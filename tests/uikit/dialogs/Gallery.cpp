@@ -1,10 +1,10 @@
 // Not a test: shows one dialog for a while, so that a picture of the screen can be taken of it.
 //   uikit-dialogs-gallery.exe WHAT [seconds]
 // WHAT: yes-no-cancel, ok, retry-cancel, fix-close, long-text, prompt, busy, progress, progress-cancelled,
-// reservation, reservation-question, multipick, multipick-recovery. The screen's resolution is the one the dialogs
-// read.
+// reservation, reservation-question. The screen's resolution is the one the dialogs read.
 #include <windows.h>
 
+#include "GalleryShow.h"
 #include "framework/MessagePump.h"
 #include "framework/Wnd.h"
 #include "uikit/Painting.h"
@@ -15,10 +15,7 @@
 #include "uikit/dialogs/ProgressThread.h"
 #include "uikit/dialogs/PromptMessageDlg.h"
 
-#include "samplehost/services/SampleHost.h"
 #include "samplehost/services/SettingsStore.h"
-#include "settings/ControlFactories.h"
-#include "uikit/dialogs/LumoraMultiPickMessageDlg.h"
 
 #include <OrvanScanUI/Instance.h>
 
@@ -30,18 +27,9 @@ namespace {
 
 DWORD g_showMs = 20000;
 
-// Ends the modal dialog of this thread once the time is up.
-void CALLBACK EndShowing(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    KillTimer(nullptr, timer);
-    if (const HWND active = GetActiveWindow())
-        PostMessageW(active, WM_COMMAND, IDCANCEL, 0);
-}
-
 int ShowModal(CDialog& dialog)
 {
-    SetTimer(nullptr, 0, g_showMs, &EndShowing);
-    return static_cast<int>(dialog.DoModal());
+    return OrvanTests::ShowModalFor(dialog, g_showMs);
 }
 
 int ShowMessage(const std::wstring& text, UINT style)
@@ -129,25 +117,6 @@ int main(int argc, char** argv)
     if (what == "progress" || what == "progress-cancelled" || what == "reservation" || what == "reservation-question") {
         ShowProgress(what.starts_with("reservation"), what == "progress-cancelled", what == "reservation-question");
         return 0;
-    }
-    if (what == "multipick") {
-        CLumoraMultiPickMessageDlg notice(kMultiPickNotice);
-        return ShowModal(notice);
-    }
-    if (what == "multipick-recovery") {
-        SampleHost::CSampleHost host(SampleHost::HostConfig{});
-        g_host = &host;
-        g_settings = &host.Settings();
-        host.Settings().SetValue(Quelto::SettingId::PageSides, 1);
-        host.Settings().SetValue(Quelto::SettingId::DuplexCounted, 1);
-        CLumoraMultiPickMessageDlg recovery(kMultiPickRecovery, [](CWnd& dialog) {
-            return CreateBoundRadioGroup(&dialog, std::wstring(), Quelto::SettingId::MultipickRecovery,
-                                         kDetectionChoiceId, {LayoutKind::MultiPickDialog, 0, 0, 0});
-        });
-        const int answer = ShowModal(recovery);
-        g_host = nullptr;
-        g_settings = nullptr;
-        return answer;
     }
     return 2;
 }

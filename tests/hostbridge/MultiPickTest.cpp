@@ -1,12 +1,11 @@
 // The multipick dialog in its two modes: the notice's answers, and the recovery dialog's report, its
-// detection choice made by the settings' factory, and its answers.
+// detection choice with the host's choices for setting 715, and its answers.
 #include <windows.h>
 
 #include "DialogDriver.h"
-#include "settings/ControlFactories.h"
+#include "hostbridge/LumoraMultiPickMessageDlg.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
-#include "uikit/dialogs/LumoraMultiPickMessageDlg.h"
 
 #include "samplehost/services/SampleHost.h"
 
@@ -75,37 +74,46 @@ TEST(MultiPick, TheRecoveryDialogClearsTheChoiceReportsThePagesAndAnswers)
     g_host = &host;
     g_settings = &host.Settings();
     g_images = &host.Images();
+    host.Settings().SetValue(SettingId::Resolution, 75);
+    host.SetFirstPageNumber(1);
     for (const bool twoSided : {false, true}) {
         SCOPED_TRACE(twoSided);
+        // One-sided before any page; two-sided after a job of three pages that began at page 1.
+        if (twoSided) {
+            ASSERT_EQ(host.Scan(Quelto::ScanMode::NewScan), S_OK);
+        }
         host.Settings().SetValue(SettingId::MultipickRecovery, 2);
         host.Settings().SetValue(SettingId::PageSides, twoSided ? 1 : 0);
         host.Settings().SetValue(SettingId::DuplexCounted, twoSided ? 1 : 0);
-        bool made = false;
-        CModalRun run([&] {
-            CLumoraMultiPickMessageDlg recovery(kMultiPickRecovery, [&](CWnd& dialog) {
-                made = true;
-                return CreateBoundRadioGroup(&dialog, std::wstring(), SettingId::MultipickRecovery, kDetectionChoiceId,
-                                             {LayoutKind::MultiPickDialog, 0, 0, 0});
-            });
-            return recovery.DoModal();
-        });
+        CModalRun run([] { return CLumoraMultiPickMessageDlg(kMultiPickRecovery).DoModal(); });
         const HWND dialog = run.Window();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(made);
         EXPECT_EQ(host.Settings().GetValue(SettingId::MultipickRecovery), 0);
         EXPECT_EQ(ClientSize(dialog).cx, Metric(MetricId::MultiPickRecoveryWidth));
         EXPECT_EQ(ClientSize(dialog).cy, Metric(MetricId::MultiPickRecoveryHeight));
 
-        // No pages yet and no multipick page: 0 + 1 - 0 pages, no last image.
-        std::vector<std::wstring> expected = {L"", L"Number of pages scanned successfully", L"1"};
-        if (twoSided) {
-            expected.push_back(L"Number of duplex pages scanned successfully");
-            expected.push_back(L"0");
-        }
+        // Pages scanned: page count + 1 - the host's multipick page number (the job's first page); the
+        // duplex count is half of it; the last good page is named only when there is one.
+        std::vector<std::wstring> expected = {L"", L"Number of pages scanned successfully", L"0"};
+        if (twoSided)
+            expected = {L"",  L"Number of pages scanned successfully",
+                        L"3", L"Number of duplex pages scanned successfully",
+                        L"1", L"Last successful image"};
         std::vector<std::wstring> texts = LabelTexts(dialog);
         ASSERT_EQ(texts.size(), expected.size());
         texts.front().clear(); // the advice
         EXPECT_EQ(texts, expected);
+
+        // The host's three ways to go on; a click stores its value at once.
+        const wchar_t* const choices[] = {L"Normal detection for remainder of job",
+                                          L"No detection for remainder of job", L"Skip detection on one page"};
+        for (UINT i = 0; i < 3; ++i) {
+            const HWND radio = GetDlgItem(dialog, static_cast<int>(kDetectionChoiceId + i));
+            ASSERT_NE(radio, nullptr) << i;
+            EXPECT_EQ(TextOf(radio), choices[i]);
+        }
+        ClickCentre(GetDlgItem(dialog, static_cast<int>(kDetectionChoiceId + 2)));
+        EXPECT_TRUE(PumpUntil([&] { return host.Settings().GetValue(SettingId::MultipickRecovery) == 2; }));
 
         if (twoSided)
             ClickCentre(GetDlgItem(dialog, 1164));

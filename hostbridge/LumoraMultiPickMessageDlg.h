@@ -5,10 +5,11 @@
 // MultipickRecovery, cleared to 0 as the dialog opens) and asks for the unscanned pages to be reloaded: OK
 // (also Enter) answers IDYES, Esc and the close button IDCANCEL.
 //
-// The detection choice is a settings-bound radio group placed as the settings' control layout places it;
-// the toolkit cannot reach the settings' factories, so the caller hands over the maker of the group.
+// The detection choice is the settings' radio group for setting MultipickRecovery, made by the settings'
+// control factory at the multipick dialog's layout kind, so that it offers the choices the host's store
+// gives and stores the user's pick at once. Only the scan road opens the dialog.
 // Host services read: the settings store (55, 56, 715), the host's page count, multipick page number and
-// page image keys, the image store. UI thread only; modal, centred on its owner.
+// page image keys, the image store. UI thread only; modal, centred by the dialog framework.
 #pragma once
 
 #include "uikit/DialogFrame.h"
@@ -18,7 +19,6 @@
 #include "uikit/controls/LumoraLabel.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,9 +26,7 @@
 inline constexpr int kMultiPickNotice = 4;
 inline constexpr int kMultiPickRecovery = 0;
 
-// Makes the detection choice in the recovery dialog: the settings' radio-group factory for
-// SettingId::MultipickRecovery at LayoutKind::MultiPickDialog, with the first radio id kDetectionChoiceId.
-using DetectionChoiceMaker = std::function<std::unique_ptr<CTavoRadioGroup>(CWnd& dialog)>;
+// The first radio of the recovery dialog's detection choice.
 inline constexpr UINT kDetectionChoiceId = 1157;
 
 // The pages that the recovery dialog reports as scanned successfully: the pages counted, less the host's
@@ -38,7 +36,7 @@ int PagesScannedBeforeMultipick(int pageCount, int multipickPage) noexcept;
 class CLumoraMultiPickMessageDlg : public CBorderlessDialog, private CMessenger
 {
 public:
-    CLumoraMultiPickMessageDlg(int mode, DetectionChoiceMaker makeChoice = {});
+    explicit CLumoraMultiPickMessageDlg(int mode);
 
 protected:
     bool OnInitDialog() override;
@@ -52,7 +50,6 @@ private:
     CLumoraLabel& AddLabel(const std::wstring& text, const ControlBounds& bounds);
 
     int m_mode;
-    DetectionChoiceMaker m_makeChoice;
     int m_pageCount = 0;
     CLumoraButton m_first; // Continue, or OK
     CLumoraButton m_stop;

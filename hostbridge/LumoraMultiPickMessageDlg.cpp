@@ -1,7 +1,8 @@
-#include "uikit/dialogs/LumoraMultiPickMessageDlg.h"
+#include "hostbridge/LumoraMultiPickMessageDlg.h"
 
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
+#include "settings/ControlFactories.h"
 #include "uikit/Services.h"
 #include "uikit/dialogs/DialogSetup.h"
 
@@ -30,8 +31,7 @@ int PagesScannedBeforeMultipick(int pageCount, int multipickPage) noexcept
     return pageCount + 1 - multipickPage;
 }
 
-CLumoraMultiPickMessageDlg::CLumoraMultiPickMessageDlg(int mode, DetectionChoiceMaker makeChoice)
-    : m_mode(mode), m_makeChoice(std::move(makeChoice))
+CLumoraMultiPickMessageDlg::CLumoraMultiPickMessageDlg(int mode) : m_mode(mode)
 {
     RefreshScreenDpi();
     SetCaption(Framework::LoadText(IsNotice() ? IDS_MULTIPICK_ERROR : IDS_MULTIPICK_RECOVERY));
@@ -46,7 +46,6 @@ bool CLumoraMultiPickMessageDlg::OnInitDialog()
         BuildNotice();
     else
         BuildRecovery();
-    MoveCloseButtonLast(*this);
     return true;
 }
 
@@ -90,8 +89,8 @@ void CLumoraMultiPickMessageDlg::BuildRecovery()
     const int okWidth = Metric(MetricId::MultiPickOkWidth);
     m_first.Create(Handle(), kContinueCommand, Framework::LoadText(IDS_OK), ButtonKind::Primary,
                    {(width - okWidth) / 2, height - Scaled(73), okWidth, Scaled(35)});
-    if (m_makeChoice)
-        m_choice = m_makeChoice(*this);
+    m_choice = CreateBoundRadioGroup(this, std::wstring(), SettingId::MultipickRecovery, kDetectionChoiceId,
+                                     {LayoutKind::MultiPickDialog, 0, 0, 0});
 
     const int caption = Metric(MetricId::CaptionHeight);
     const int message = Metric(MetricId::MultiPickMessageHeight);
@@ -151,5 +150,9 @@ void CLumoraMultiPickMessageDlg::PaintContent(Gdiplus::Graphics& graphics)
     const int y = Metric(MetricId::CaptionHeight) + Metric(MetricId::MultiPickMessageHeight) + Scaled(130);
     const auto width = static_cast<INT>(page->GetWidth());
     const auto height = static_cast<INT>(page->GetHeight());
-    graphics.DrawImage(page, Gdiplus::Rect(x, y, width + 20, height + 20), 0, 0, width, height, Gdiplus::UnitPixel);
+    const Gdiplus::Rect place(x, y, width + 20, height + 20);
+    graphics.DrawImage(page, place, 0, 0, width, height, Gdiplus::UnitPixel);
+    // A white sheet on the white dialog needs an edge to be seen (the shadow picture is not drawn).
+    const Gdiplus::Pen edge(Grey(Metric(MetricId::FrameGrey)), 1.0f);
+    graphics.DrawRectangle(&edge, place.X, place.Y, place.Width - 1, place.Height - 1);
 }
