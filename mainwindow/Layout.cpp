@@ -186,10 +186,13 @@ void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
         const int travelled = m_panelWidth * step / kSlideSteps;
         return direction == 1 ? m_panelX - m_panelWidth + travelled : m_panelX + m_panelWidth - travelled;
     };
-    const LONG_PTR panelStyle = GetWindowLongPtrW(panel, GWL_STYLE);
-    SetWindowLongPtrW(panel, GWL_STYLE, panelStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    // The sliding panel clips its siblings and children for the slide only; its other style bits (its
+    // visibility above all) are its own.
+    constexpr LONG_PTR kSlideClipping = WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    const LONG_PTR ownClipping = GetWindowLongPtrW(panel, GWL_STYLE) & kSlideClipping;
     SetWindowPos(panel, nullptr, placeAt(0), top, m_panelWidth, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     ShowPanels();
+    SetWindowLongPtrW(panel, GWL_STYLE, GetWindowLongPtrW(panel, GWL_STYLE) | kSlideClipping);
     SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     for (int step = 0; step <= kSlideSteps; ++step) {
         MoveWindow(panel, placeAt(step), top, m_panelWidth, height, TRUE);
@@ -199,7 +202,7 @@ void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
         if (direction == 0)
             Sleep(kSlidePauseMs);
     }
-    SetWindowLongPtrW(panel, GWL_STYLE, panelStyle);
+    SetWindowLongPtrW(panel, GWL_STYLE, (GetWindowLongPtrW(panel, GWL_STYLE) & ~kSlideClipping) | ownClipping);
     RedrawBottomButtons();
     InvalidateRect(Handle(), nullptr, FALSE);
 }

@@ -7,6 +7,8 @@
 #include "DllSession.h"
 #include "ScratchFolder.h"
 #include "WindowUser.h"
+#include "mainwindow/thumbnails/ThumbLayout.h"
+#include "uikit/Services.h"
 
 #include <OrvanScanUI/SettingId.h>
 
@@ -29,6 +31,7 @@ constexpr wchar_t kSaveFailed[] = L"unable to save the file";
 // rotate button.
 constexpr UINT kThumbScrollBar = 1089;
 constexpr UINT kRotateRight = 1110;
+constexpr UINT kItemTypeCombo = 1009;
 
 // The scanned pages' colours, in feeder order, and the size they are drawn at.
 struct PageColour
@@ -393,6 +396,50 @@ TEST_F(MainWindowJourney, DeletedPagesStayOutOfTheFileAndTurnedOnesAreSavedTurne
         EXPECT_TRUE(user.WindowClosed());
     });
     EXPECT_EQ(SavedPages(), "gY");
+}
+
+// Pages added in the middle go where the user put the "New Image" page: it is dragged from the end of the
+// strip to the second place before the scan.
+TEST_F(MainWindowJourney, AddedPagesGoWhereTheNewImagePageWasPut)
+{
+    auto& session = Open();
+    bool settingsShown = false;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(user.Click(CWindowUser::kAddPages));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] {
+                int placeholder = -1;
+                return session.host.FindPlaceholderPage(placeholder) && placeholder == 4 &&
+                       user.Usable(CWindowUser::kScan);
+            });
+        }));
+        // The settings for the pages to add are on screen beside the strip.
+        settingsShown = user.OnUi([&] { return user.PanelWith(kItemTypeCombo) != nullptr; });
+        const HWND strip = user.PanelWith(kThumbScrollBar);
+        RECT stripRect{};
+        GetWindowRect(strip, &stripRect);
+        const Thumbnails::Grid grid =
+            Thumbnails::Grid::At(Metric(MetricId::ThumbnailSize), stripRect.right - stripRect.left);
+        const auto cellMiddle = [&](int index) {
+            const POINT origin = grid.CellOrigin(index);
+            return POINT{stripRect.left + origin.x + grid.cellSize / 2, stripRect.top + origin.y + grid.cellSize / 2};
+        };
+        CWindowUser::Drag(cellMiddle(4), cellMiddle(1));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] {
+                int placeholder = -1;
+                return session.host.FindPlaceholderPage(placeholder) && placeholder == 1;
+            });
+        }));
+        ASSERT_TRUE(ScanAndWait(user, 8));
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_TRUE(settingsShown);
+    EXPECT_EQ(SavedPages(), "RRGBYGBY");
 }
 
 } // namespace

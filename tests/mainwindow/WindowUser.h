@@ -142,16 +142,24 @@ public:
     {
         RECT rect{};
         GetWindowRect(window, &rect);
-        // The pointer is put in place and its move reported relative to there: the screen the program sees
-        // may be sized otherwise than the display, which would skew an absolute move.
-        SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        INPUT move{};
-        move.type = INPUT_MOUSE;
-        move.mi.dwFlags = MOUSEEVENTF_MOVE;
-        SendInput(1, &move, sizeof(move));
+        PointAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
         Sleep(30);
         Button(MOUSEEVENTF_LEFTDOWN);
         Button(MOUSEEVENTF_LEFTUP);
+    }
+    // Presses at one screen point, moves there from here in steps and lets go, as a hand drags.
+    static void Drag(POINT from, POINT to, int steps = 8)
+    {
+        PointAt(from);
+        Sleep(50);
+        Button(MOUSEEVENTF_LEFTDOWN);
+        Sleep(50);
+        for (int i = 1; i <= steps; ++i) {
+            PointAt({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+            Sleep(30);
+        }
+        Button(MOUSEEVENTF_LEFTUP);
+        Sleep(50);
     }
     // Waits until the control can be used, then clicks it; false when it never could.
     bool Click(UINT id)
@@ -264,6 +272,16 @@ public:
     std::wstring lastMessage;
 
 private:
+    // The pointer is put in place and its move reported relative to there: the screen the program sees may
+    // be sized otherwise than the display, which would skew an absolute move.
+    static void PointAt(POINT screen)
+    {
+        SetCursorPos(screen.x, screen.y);
+        INPUT move{};
+        move.type = INPUT_MOUSE;
+        move.mi.dwFlags = MOUSEEVENTF_MOVE;
+        SendInput(1, &move, sizeof(move));
+    }
     static void Button(DWORD flags)
     {
         INPUT input{};
