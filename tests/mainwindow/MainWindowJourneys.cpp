@@ -127,6 +127,9 @@ struct Options
     bool saveFails = false;
     // The Save As dialog asks for the name first.
     bool askName = false;
+    // The feeder holds the four colour pages this many times over, scanned at this resolution.
+    int stacks = 1;
+    int resolution = 75;
 };
 class MainWindowJourney : public testing::Test
 {
@@ -136,10 +139,7 @@ protected:
         ASSERT_TRUE(OrvanTests::Library().create) << "the DLL does not export the instance's functions";
         Gdiplus::GdiplusStartupInput input;
         ASSERT_EQ(Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr), Gdiplus::Ok);
-        std::filesystem::create_directories(m_scratch.Path() / L"pages");
         std::filesystem::create_directories(m_scratch.Path() / L"out");
-        for (std::size_t i = 0; i < std::size(kColours); ++i)
-            WriteColourPage(m_scratch / (L"pages\\page" + std::to_wstring(i) + L".bmp"), kColours[i]);
     }
     void TearDown() override
     {
@@ -155,14 +155,23 @@ protected:
         SampleHost::HostConfig config;
         config.outFolder = OutFolder().wstring();
         config.twain = options.twain;
+        const std::filesystem::path pages = m_scratch.Path() / (L"pages" + std::to_wstring(options.stacks));
+        if (!std::filesystem::exists(pages)) {
+            std::filesystem::create_directories(pages);
+            for (int i = 0; i < options.stacks * static_cast<int>(std::size(kColours)); ++i) {
+                wchar_t name[32] = {};
+                swprintf(name, 32, L"page%04d.bmp", i);
+                WriteColourPage((pages / name).wstring(), kColours[static_cast<std::size_t>(i) % std::size(kColours)]);
+            }
+        }
         std::wstring error;
-        auto feeder = SampleHost::CPageFeeder::FromFolder((m_scratch.Path() / L"pages").wstring(), error);
+        auto feeder = SampleHost::CPageFeeder::FromFolder(pages.wstring(), error);
         EXPECT_TRUE(feeder.has_value()) << std::string(error.begin(), error.end());
         // One instance at a time: the old one clears the process's service pointers when it goes.
         m_session.reset();
         m_session = std::make_unique<OrvanTests::CDllSession>(std::move(config), std::move(*feeder));
         auto& settings = m_session->host.Settings();
-        settings.SetValue(S::Resolution, 75);
+        settings.SetValue(S::Resolution, options.resolution);
         settings.SetValue(S::FileType, static_cast<int>(Quelto::FileType::Tiff));
         settings.SetValue(S::SeparateFilePerPage, 0);
         settings.SetValue(S::ShowSaveAsDialog, options.askName ? 1 : 0);
@@ -440,6 +449,43 @@ TEST_F(MainWindowJourney, AddedPagesGoWhereTheNewImagePageWasPut)
     });
     EXPECT_TRUE(settingsShown);
     EXPECT_EQ(SavedPages(), "RRGBYGBY");
+}
+
+// The progress dialog's Cancel stops the scan in mid-run; the window stays usable with the pages scanned so
+// far, and the next scan runs in full.
+TEST_F(MainWindowJourney, CancelInMidScanThenScanAgain)
+{
+    constexpr int kStacks = 20;
+    constexpr int kAllPages = kStacks * 4;
+    auto& session = Open({.stacks = kStacks, .resolution = 600});
+    int pagesAfterCancel = -1;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(user.Click(CWindowUser::kScan));
+        HWND cancel = nullptr;
+        ASSERT_TRUE(user.WaitFor([&] { return (cancel = CWindowUser::ProgressCancel()) != nullptr; }));
+        CWindowUser::ClickWindow(cancel);
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] { return user.Usable(CWindowUser::kBack) && user.Usable(CWindowUser::kSave); });
+        }));
+        pagesAfterCancel = user.OnUi([&] { return session.host.GetPageCount(); });
+        // Home without saving (the question comes only when the cancelled scan kept pages), and the whole
+        // stack again.
+        ASSERT_TRUE(user.Click(CWindowUser::kBack));
+        if (pagesAfterCancel > 0) {
+            ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        }
+        ASSERT_TRUE(ScanAndWait(user, kAllPages));
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_GE(pagesAfterCancel, 0);
+    EXPECT_LT(pagesAfterCancel, kAllPages);
+    std::string expected;
+    for (int i = 0; i < kStacks; ++i)
+        expected += "RGBY";
+    EXPECT_EQ(SavedPages(), expected);
 }
 
 } // namespace

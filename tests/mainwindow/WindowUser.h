@@ -36,6 +36,7 @@ public:
     // The message box's text and its second button; the first is IDOK, the last IDCANCEL.
     static constexpr UINT kMessageText = 1844;
     static constexpr UINT kSecondButton = 1845;
+    static constexpr UINT kProgressCancel = 1840;
     static constexpr DWORD kDeadlineMs = 15000;
 
     CWindowUser() : m_uiThread(GetCurrentThreadId())
@@ -218,6 +219,27 @@ public:
         Sleep(100);
         ClickWindow(GetDlgItem(box, button));
         return WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    }
+    // The Cancel button of the progress dialog, which runs on a thread of its own; null while none shows.
+    static HWND ProgressCancel()
+    {
+        struct Search
+        {
+            HWND found = nullptr;
+        } search;
+        EnumWindows(
+            [](HWND window, LPARAM context) -> BOOL {
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                const HWND cancel = GetDlgItem(window, kProgressCancel);
+                if (process == GetCurrentProcessId() && cancel && IsWindowVisible(cancel) && IsWindowEnabled(cancel)) {
+                    reinterpret_cast<Search*>(context)->found = cancel;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
     }
     // The system's own dialog of the UI thread (the Save As dialog), or null.
     HWND SystemDialogShowing() const
