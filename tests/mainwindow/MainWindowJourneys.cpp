@@ -32,6 +32,7 @@ constexpr wchar_t kSaveFailed[] = L"unable to save the file";
 constexpr UINT kThumbScrollBar = 1089;
 constexpr UINT kRotateRight = 1110;
 constexpr UINT kItemTypeCombo = 1009;
+constexpr UINT kBrightnessSlider = 1042;
 
 // The scanned pages' colours, in feeder order, and the size they are drawn at.
 struct PageColour
@@ -294,7 +295,7 @@ TEST_F(MainWindowJourney, LeavingWithUnsavedPagesKeepsThemUnlessTheyWereSaved)
                 ASSERT_TRUE(user.Answer(kSaveFailed, IDOK));
             }
             if (c.save == Save::Cancelled) {
-                ASSERT_TRUE(user.CancelSystemDialog());
+                ASSERT_TRUE(user.CancelDialog());
             }
             if (c.save == Save::Succeeds && c.road != Road::Back) {
                 EXPECT_TRUE(user.WindowClosed());
@@ -486,6 +487,54 @@ TEST_F(MainWindowJourney, CancelInMidScanThenScanAgain)
     for (int i = 0; i < kStacks; ++i)
         expected += "RGBY";
     EXPECT_EQ(SavedPages(), expected);
+}
+
+// The Delete key marks the current page, but not while the user edits a number: there it deletes a digit.
+TEST_F(MainWindowJourney, DeleteKeyMarksPagesButNotFromAnEdit)
+{
+    auto& session = Open();
+    bool markedFromEdit = true;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        const HWND edit =
+            user.OnUi([&] { return FindWindowExW(user.PanelWith(kBrightnessSlider), nullptr, L"Edit", nullptr); });
+        ASSERT_NE(edit, nullptr);
+        CWindowUser::ClickWindow(edit);
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return GetFocus() == edit; }); }));
+        CWindowUser::Press(VK_DELETE);
+        // The key has been handled once the UI thread answers after it.
+        Sleep(200);
+        markedFromEdit = user.OnUi([&] { return session.host.IsPageMarkedDeleted(0); });
+        user.OnUi([&] { SetFocus(user.PanelWith(kThumbScrollBar)); });
+        CWindowUser::Press(VK_DELETE);
+        EXPECT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return session.host.IsPageMarkedDeleted(0); }); }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_FALSE(markedFromEdit);
+}
+
+// Select Device hides the window for the device dialogs and then leaves as Esc does; when the user keeps
+// the window at the save question, it shows again with its pages.
+TEST_F(MainWindowJourney, SelectDeviceThatDoesNotEndShowsTheWindowAgain)
+{
+    auto& session = Open();
+    bool shownAgain = false;
+    int pagesAfter = -1;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(user.Click(CWindowUser::kSelectDevice));
+        ASSERT_TRUE(user.CancelDialog());
+        ASSERT_TRUE(user.Answer(kAskSaveScan, IDCANCEL));
+        shownAgain = user.WaitFor([&] { return IsWindowVisible(user.Main()) != FALSE; });
+        pagesAfter = user.OnUi([&] { return session.host.GetPageCount(); });
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_TRUE(shownAgain);
+    EXPECT_EQ(pagesAfter, 4);
 }
 
 } // namespace

@@ -241,8 +241,9 @@ public:
             reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
-    // The system's own dialog of the UI thread (the Save As dialog), or null.
-    HWND SystemDialogShowing() const
+    // A dialog of the UI thread over the window that is no message box (the Save As dialog, the device
+    // dialogs), or null.
+    HWND DialogShowing() const
     {
         struct Search
         {
@@ -265,12 +266,12 @@ public:
             reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
-    // Waits for the Save As dialog and cancels it with Esc.
-    bool CancelSystemDialog()
+    // Waits for such a dialog and cancels it with Esc.
+    bool CancelDialog()
     {
         HWND dialog = nullptr;
-        if (!WaitFor([&] { return (dialog = SystemDialogShowing()) != nullptr; })) {
-            ADD_FAILURE() << "no Save As dialog";
+        if (!WaitFor([&] { return (dialog = DialogShowing()) != nullptr; })) {
+            ADD_FAILURE() << "no dialog over the window";
             return false;
         }
         Sleep(300);
