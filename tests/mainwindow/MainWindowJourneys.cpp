@@ -537,4 +537,81 @@ TEST_F(MainWindowJourney, SelectDeviceThatDoesNotEndShowsTheWindowAgain)
     EXPECT_EQ(pagesAfter, 4);
 }
 
+// Back leaves adding pages for the page screen: a double click goes back one screen, not two, and Esc is
+// Back there. Neither asks about saving, and the New Image page goes.
+TEST_F(MainWindowJourney, BackFromAddingPagesGoesOneScreenEvenWhenDoubleClicked)
+{
+    auto& session = Open();
+    const auto mode = [&](CWindowUser& user) {
+        return user.OnUi([&] { return session.host.Settings().GetValue(S::ScreenMode); });
+    };
+    const auto placeholder = [&](CWindowUser& user) {
+        return user.OnUi([&] {
+            int index = -1;
+            return session.host.FindPlaceholderPage(index);
+        });
+    };
+    const int adding = static_cast<int>(Quelto::ScreenMode::AddingPages);
+    const int pagesShown = static_cast<int>(Quelto::ScreenMode::PagesShown);
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        for (const bool escape : {false, true}) {
+            SCOPED_TRACE(escape ? "Esc" : "double click");
+            ASSERT_TRUE(user.Click(CWindowUser::kAddPages));
+            ASSERT_TRUE(user.WaitFor([&] { return mode(user) == adding && user.Usable(CWindowUser::kBack); }));
+            if (escape) {
+                CWindowUser::Press(VK_ESCAPE);
+            } else {
+                CWindowUser::ClickWindow(user.Control(CWindowUser::kBack));
+                CWindowUser::ClickWindow(user.Control(CWindowUser::kBack));
+            }
+            ASSERT_TRUE(user.WaitFor([&] { return mode(user) == pagesShown; }));
+            // Past the double-click time nothing more happens: no second step home, no question.
+            EXPECT_TRUE(user.NoMessageBox(GetDoubleClickTime() + 400));
+            EXPECT_EQ(mode(user), pagesShown);
+            EXPECT_FALSE(placeholder(user));
+            EXPECT_EQ(user.OnUi([&] { return session.host.GetPageCount(); }), 4);
+        }
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+}
+
+// The window is dragged by its caption's text with the button held; Esc during the drag puts it back.
+TEST_F(MainWindowJourney, EscDuringACaptionDragPutsTheWindowBack)
+{
+    Open();
+    RECT before{};
+    RECT moved{};
+    RECT after{};
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }));
+        GetWindowRect(user.Main(), &before);
+        // The host's text in the caption: a label that reports its clicks.
+        const POINT grip{before.left + 400, before.top + 30};
+        CWindowUser::MoveTo(grip);
+        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+        Sleep(100);
+        CWindowUser::MoveTo({grip.x + 30, grip.y + 20});
+        CWindowUser::MoveTo({grip.x + 60, grip.y + 40});
+        user.WaitFor([&] {
+            GetWindowRect(user.Main(), &moved);
+            return moved.left != before.left;
+        });
+        CWindowUser::Press(VK_ESCAPE);
+        user.WaitFor([&] {
+            GetWindowRect(user.Main(), &after);
+            return after.left == before.left && after.top == before.top;
+        });
+        CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_EQ(moved.left - before.left, 60);
+    EXPECT_EQ(moved.top - before.top, 40);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+}
+
 } // namespace

@@ -148,6 +148,18 @@ public:
         Button(MOUSEEVENTF_LEFTDOWN);
         Button(MOUSEEVENTF_LEFTUP);
     }
+    static void Button(DWORD flags)
+    {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        SendInput(1, &input, sizeof(input));
+    }
+    static void MoveTo(POINT screen)
+    {
+        PointAt(screen);
+        Sleep(30);
+    }
     // Presses at one screen point, moves there from here in steps and lets go, as a hand drags.
     static void Drag(POINT from, POINT to, int steps = 8)
     {
@@ -304,13 +316,6 @@ private:
         move.type = INPUT_MOUSE;
         move.mi.dwFlags = MOUSEEVENTF_MOVE;
         SendInput(1, &move, sizeof(move));
-    }
-    static void Button(DWORD flags)
-    {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = flags;
-        SendInput(1, &input, sizeof(input));
     }
 
     static LRESULT CALLBACK CallProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
