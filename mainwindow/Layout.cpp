@@ -402,7 +402,8 @@ void COrvanScanUIDlg::PaintContent(Gdiplus::Graphics& graphics)
         return;
     // The thin line between the product name and the host's text.
     const Gdiplus::Pen line(Grey(Metric(MetricId::FrameGrey)), 1.0f);
-    graphics.DrawLine(&line, Scaled(190), Scaled(16), Scaled(190), Metric(MetricId::CaptionHeight) - Scaled(16));
+    graphics.DrawLine(&line, m_captionSeparatorX, Scaled(16), m_captionSeparatorX,
+                      Metric(MetricId::CaptionHeight) - Scaled(16));
     PaintHeading(graphics);
     if (Visible(m_zoom.get()))
         m_zoom->DrawCaption(graphics);

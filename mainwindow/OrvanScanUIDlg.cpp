@@ -28,6 +28,10 @@ constexpr float kPageCounterPoints = 10.0f;
 constexpr float kUpperHeadingPoints = 10.0f;
 constexpr float kLowerHeadingPoints = 12.0f;
 constexpr int kTipWidth = 300;
+// The thin line between the product name and the host's text, and the gaps on either side of it.
+constexpr int kSeparatorX = 180;
+constexpr int kSeparatorGap = 10;
+constexpr int kHostTextGap = 30;
 constexpr COLORREF kStaticGround = RGB(240, 240, 240);
 
 // Notices at and above this code are not the window's.
@@ -105,8 +109,9 @@ void COrvanScanUIDlg::CreateControls()
 
     // The caption: the frame paints the product name and its mark; the host's own text stands beside them.
     const bool chinese = GetUserDefaultUILanguage() == kSimplifiedChinese;
+    m_captionSeparatorX = std::max(Scaled(kSeparatorX), CaptionEnd() + Scaled(kSeparatorGap));
     m_hostText.Create(self, kCaptionClickCommand, std::wstring(), false,
-                      {Scaled(210), Scaled(18), Scaled(600), Scaled(24)},
+                      {m_captionSeparatorX + Scaled(kHostTextGap), Scaled(18), Scaled(600), Scaled(24)},
                       chinese ? kHostTextPointsChinese : kHostTextPoints);
     if (g_host)
         m_hostText.SetText(g_host->GetTitleText());

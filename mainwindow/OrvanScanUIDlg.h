@@ -177,6 +177,7 @@ private:
     // Detailed (true) or basic settings: for home and adding pages, and for the page screen.
     bool m_detailsHome = false;
     bool m_detailsPages = false;
+    int m_captionSeparatorX = 0;
     int m_panelWidth = 0;
     int m_panelX = 0;
     int m_addPagesEnabled = kAddPagesOn;

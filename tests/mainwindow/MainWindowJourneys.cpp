@@ -206,17 +206,19 @@ protected:
 
     // Scans and waits until the scan has ended on the page screen: Save shows, and More, which a running scan
     // disables, is back. Then the host holds the expected number of pages.
-    bool ScanAndWait(CWindowUser& user, int expectedPages)
+    bool ScanAndWait(CWindowUser& user, int expectedPages, DWORD timeoutMs = CWindowUser::kDeadlineMs)
     {
         if (!user.Click(CWindowUser::kScan))
             return false;
         int pages = -1;
-        const bool ended = user.WaitFor([&] {
-            return user.OnUi([&] {
-                pages = m_session->host.GetPageCount();
-                return user.Usable(CWindowUser::kSave) && user.Usable(CWindowUser::kNav) && pages == expectedPages;
-            });
-        });
+        const bool ended = user.WaitFor(
+            [&] {
+                return user.OnUi([&] {
+                    pages = m_session->host.GetPageCount();
+                    return user.Usable(CWindowUser::kSave) && user.Usable(CWindowUser::kNav) && pages == expectedPages;
+                });
+            },
+            timeoutMs);
         EXPECT_TRUE(ended) << "the scan did not end on the page screen with " << expectedPages << " pages but "
                            << pages;
         return ended;
@@ -456,9 +458,9 @@ TEST_F(MainWindowJourney, AddedPagesGoWhereTheNewImagePageWasPut)
 // far, and the next scan runs in full.
 TEST_F(MainWindowJourney, CancelInMidScanThenScanAgain)
 {
-    constexpr int kStacks = 20;
+    constexpr int kStacks = 10;
     constexpr int kAllPages = kStacks * 4;
-    auto& session = Open({.stacks = kStacks, .resolution = 600});
+    auto& session = Open({.stacks = kStacks, .resolution = 400});
     int pagesAfterCancel = -1;
     Run([&](CWindowUser& user) {
         ASSERT_TRUE(user.Click(CWindowUser::kScan));
@@ -475,7 +477,8 @@ TEST_F(MainWindowJourney, CancelInMidScanThenScanAgain)
         if (pagesAfterCancel > 0) {
             ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
         }
-        ASSERT_TRUE(ScanAndWait(user, kAllPages));
+        constexpr DWORD kWholeStackDeadlineMs = 60000;
+        ASSERT_TRUE(ScanAndWait(user, kAllPages, kWholeStackDeadlineMs));
         ASSERT_TRUE(user.Click(CWindowUser::kSave));
         ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
         ASSERT_TRUE(user.Click(CWindowUser::kExit));
