@@ -33,6 +33,11 @@ constexpr UINT kThumbScrollBar = 1089;
 constexpr UINT kRotateRight = 1110;
 constexpr UINT kItemTypeCombo = 1009;
 constexpr UINT kBrightnessSlider = 1042;
+// The viewer, its scroll bars and the window's zoom slider.
+constexpr UINT kViewer = 1002;
+constexpr UINT kViewerVerticalBar = 1857;
+constexpr UINT kViewerHorizontalBar = 1858;
+constexpr UINT kZoomSlider = 1856;
 
 // The scanned pages' colours, in feeder order, and the size they are drawn at.
 struct PageColour
@@ -615,6 +620,50 @@ TEST_F(MainWindowJourney, EscDuringACaptionDragPutsTheWindowBack)
     EXPECT_EQ(moved.top - before.top, 40);
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.top, before.top);
+}
+
+// A double click on a thumbnail opens the viewer beside the strip with its zoom slider; dragging the slider
+// zooms the page, which then scrolls.
+TEST_F(MainWindowJourney, ViewerOpensFromTheStripAndZooms)
+{
+    auto& session = Open();
+    int zoomBefore = 0;
+    int zoomAfter = 0;
+    bool scrolls = false;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        zoomBefore = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
+        const HWND strip = user.PanelWith(kThumbScrollBar);
+        RECT stripRect{};
+        GetWindowRect(strip, &stripRect);
+        const Thumbnails::Grid grid =
+            Thumbnails::Grid::At(Metric(MetricId::ThumbnailSize), stripRect.right - stripRect.left);
+        const POINT origin = grid.CellOrigin(0);
+        const POINT first{stripRect.left + origin.x + grid.cellSize / 2, stripRect.top + origin.y + grid.cellSize / 2};
+        CWindowUser::MoveTo(first);
+        for (int click = 0; click < 2; ++click) {
+            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        }
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer) && user.Usable(kZoomSlider); }));
+        RECT slider{};
+        GetWindowRect(user.Control(kZoomSlider), &slider);
+        const int middle = (slider.top + slider.bottom) / 2;
+        CWindowUser::Drag({slider.left + 8, middle}, {(slider.left + slider.right) / 2, middle});
+        ASSERT_TRUE(user.WaitFor(
+            [&] { return user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); }) > zoomBefore; }));
+        zoomAfter = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
+        scrolls = user.WaitFor([&] {
+            const HWND viewer = user.Control(kViewer);
+            return IsWindowVisible(GetDlgItem(viewer, kViewerHorizontalBar)) ||
+                   IsWindowVisible(GetDlgItem(viewer, kViewerVerticalBar));
+        });
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_GT(zoomAfter, zoomBefore);
+    EXPECT_TRUE(scrolls);
 }
 
 } // namespace
