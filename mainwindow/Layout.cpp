@@ -186,10 +186,13 @@ void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
         const int travelled = m_panelWidth * step / kSlideSteps;
         return direction == 1 ? m_panelX - m_panelWidth + travelled : m_panelX + m_panelWidth - travelled;
     };
-    const LONG_PTR panelStyle = GetWindowLongPtrW(panel, GWL_STYLE);
-    SetWindowLongPtrW(panel, GWL_STYLE, panelStyle | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    // The sliding panel clips its siblings and children for the slide only; its other style bits (its
+    // visibility above all) are its own.
+    constexpr LONG_PTR kSlideClipping = WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    const LONG_PTR ownClipping = GetWindowLongPtrW(panel, GWL_STYLE) & kSlideClipping;
     SetWindowPos(panel, nullptr, placeAt(0), top, m_panelWidth, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     ShowPanels();
+    SetWindowLongPtrW(panel, GWL_STYLE, GetWindowLongPtrW(panel, GWL_STYLE) | kSlideClipping);
     SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     for (int step = 0; step <= kSlideSteps; ++step) {
         MoveWindow(panel, placeAt(step), top, m_panelWidth, height, TRUE);
@@ -199,7 +202,7 @@ void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
         if (direction == 0)
             Sleep(kSlidePauseMs);
     }
-    SetWindowLongPtrW(panel, GWL_STYLE, panelStyle);
+    SetWindowLongPtrW(panel, GWL_STYLE, (GetWindowLongPtrW(panel, GWL_STYLE) & ~kSlideClipping) | ownClipping);
     RedrawBottomButtons();
     InvalidateRect(Handle(), nullptr, FALSE);
 }
@@ -399,7 +402,8 @@ void COrvanScanUIDlg::PaintContent(Gdiplus::Graphics& graphics)
         return;
     // The thin line between the product name and the host's text.
     const Gdiplus::Pen line(Grey(Metric(MetricId::FrameGrey)), 1.0f);
-    graphics.DrawLine(&line, Scaled(190), Scaled(16), Scaled(190), Metric(MetricId::CaptionHeight) - Scaled(16));
+    graphics.DrawLine(&line, m_captionSeparatorX, Scaled(16), m_captionSeparatorX,
+                      Metric(MetricId::CaptionHeight) - Scaled(16));
     PaintHeading(graphics);
     if (Visible(m_zoom.get()))
         m_zoom->DrawCaption(graphics);

@@ -8,8 +8,8 @@
 // were delivered or the user said to drop them; a failed or cancelled save keeps the window and its pages.
 //
 // The roads live in files of their own: ScanRoad.cpp (Scan and the acquisition's worker), SaveRoad.cpp
-// (Save, Back, Exit, Close, Esc, Select Device and their questions), PageRoad.cpp (add and delete pages, the
-// "New Image" placeholder), Layout.cpp (screens, enable states, painting).
+// (Save, Back, Exit, Close, Esc, Select Device and their questions), Notices.cpp (the bus), PageRoad.cpp (add and
+// delete pages, the "New Image" placeholder), Layout.cpp (screens, enable states, painting).
 //
 // Thread: the host's thread, which runs the modal loop; the only other thread is the acquisition's worker,
 // which calls the host's RunAcquisition and touches nothing here. The instance owns the window on its stack
@@ -91,17 +91,19 @@ protected:
     void OnMessage(Quelto::Notice code, int argument) override;
 
 private:
-    // Construction (OrvanScanUIDlg.cpp).
+    // Construction, commands and keys (OrvanScanUIDlg.cpp).
     void CreateControls();
     void RegisterTips();
     void BringToFront();
+    bool DeleteKeyApplies(const MSG& message) const;
+    bool HandleViewerTab(const MSG& message);
+
+    // Notices (Notices.cpp).
     void OnPageAdded();
     void ClampCustomPageSize();
     void SetBusy(bool busy);
     void ResetZoom();
     bool CancelOpenRollout();
-    bool DeleteKeyApplies(const MSG& message) const;
-    bool HandleViewerTab(const MSG& message);
 
     // Scan road (ScanRoad.cpp).
     void OnScan();
@@ -177,6 +179,7 @@ private:
     // Detailed (true) or basic settings: for home and adding pages, and for the page screen.
     bool m_detailsHome = false;
     bool m_detailsPages = false;
+    int m_captionSeparatorX = 0;
     int m_panelWidth = 0;
     int m_panelX = 0;
     int m_addPagesEnabled = kAddPagesOn;

@@ -18,6 +18,19 @@ constexpr int kCloseDisabled = 4;
 constexpr SIZE kCloseFrameSize{23, 24};
 
 constexpr float kCaptionPoints = 14.0f;
+constexpr int kCaptionX = 70;
+constexpr int kCaptionY = 18;
+constexpr int kCaptionWidth = 250;
+constexpr int kCaptionHeight = 20;
+
+TextStyle CaptionStyle()
+{
+    TextStyle style;
+    style.points = kCaptionPoints;
+    style.weight = FontWeight::Bold;
+    style.ellipsis = true;
+    return style;
+}
 
 void DrawSeparator(Gdiplus::Graphics& graphics, int width, int y)
 {
@@ -207,6 +220,16 @@ std::wstring CBorderlessDialog::Caption() const
     return g_host && g_host->IsTwainMode() ? L"Orvan TWAIN" : L"Orvan Scan";
 }
 
+int CBorderlessDialog::CaptionEnd() const
+{
+    BitmapPtr scratch = CreateArgbBitmap(1, 1);
+    if (!scratch)
+        return Scaled(kCaptionX + kCaptionWidth);
+    Gdiplus::Graphics graphics(scratch.get());
+    const Gdiplus::SizeF size = MeasureUiText(graphics, Caption(), CaptionStyle());
+    return Scaled(kCaptionX) + std::min(Scaled(kCaptionWidth), static_cast<int>(size.Width + 0.5f));
+}
+
 void CBorderlessDialog::PaintContent(Gdiplus::Graphics&) {}
 
 void CBorderlessDialog::OnFrameClose()
@@ -229,14 +252,12 @@ void CBorderlessDialog::PaintFrame(Gdiplus::Graphics& graphics)
     DrawSeparator(graphics, width, caption - Scaled(3));
     if (m_logo)
         DrawScaled(graphics, *m_logo, Scaled(30), Scaled(15));
-    TextStyle captionStyle;
-    captionStyle.points = kCaptionPoints;
-    captionStyle.weight = FontWeight::Bold;
-    captionStyle.ellipsis = true;
     DrawUiText(graphics, Caption(),
-               Gdiplus::RectF(static_cast<Gdiplus::REAL>(Scaled(70)), static_cast<Gdiplus::REAL>(Scaled(18)),
-                              static_cast<Gdiplus::REAL>(Scaled(250)), static_cast<Gdiplus::REAL>(Scaled(20))),
-               captionStyle);
+               Gdiplus::RectF(static_cast<Gdiplus::REAL>(Scaled(kCaptionX)),
+                              static_cast<Gdiplus::REAL>(Scaled(kCaptionY)),
+                              static_cast<Gdiplus::REAL>(Scaled(kCaptionWidth)),
+                              static_cast<Gdiplus::REAL>(Scaled(kCaptionHeight))),
+               CaptionStyle());
 
     if (m_buttonBand)
         DrawSeparator(graphics, width, height - band + Scaled(3));

@@ -95,6 +95,9 @@ protected:
     void ShowButtonBand(bool show) noexcept { m_buttonBand = show; }
     // The caption painted in the strip; by default the product caption.
     void SetCaption(std::wstring caption) { m_caption = std::move(caption); }
+    std::wstring Caption() const;
+    // Where the painted caption's text ends, in client pixels.
+    int CaptionEnd() const;
 
     // Paints the dialog's own content into the back buffer, after the ground, strip and band, before the
     // border. The graphics is mirrored for a right-to-left window.
@@ -119,7 +122,6 @@ protected:
 private:
     void PaintTo(HDC dc);
     void PaintFrame(Gdiplus::Graphics& graphics);
-    std::wstring Caption() const;
 
     SIZE m_size{};
     BitmapPtr m_backBuffer;

@@ -7,6 +7,8 @@
 #include "DllSession.h"
 #include "ScratchFolder.h"
 #include "WindowUser.h"
+#include "mainwindow/thumbnails/ThumbLayout.h"
+#include "uikit/Services.h"
 
 #include <OrvanScanUI/SettingId.h>
 
@@ -29,6 +31,13 @@ constexpr wchar_t kSaveFailed[] = L"unable to save the file";
 // rotate button.
 constexpr UINT kThumbScrollBar = 1089;
 constexpr UINT kRotateRight = 1110;
+constexpr UINT kItemTypeCombo = 1009;
+constexpr UINT kBrightnessSlider = 1042;
+// The viewer, its scroll bars and the window's zoom slider.
+constexpr UINT kViewer = 1002;
+constexpr UINT kViewerVerticalBar = 1857;
+constexpr UINT kViewerHorizontalBar = 1858;
+constexpr UINT kZoomSlider = 1856;
 
 // The scanned pages' colours, in feeder order, and the size they are drawn at.
 struct PageColour
@@ -124,6 +133,9 @@ struct Options
     bool saveFails = false;
     // The Save As dialog asks for the name first.
     bool askName = false;
+    // The feeder holds the four colour pages this many times over, scanned at this resolution.
+    int stacks = 1;
+    int resolution = 75;
 };
 class MainWindowJourney : public testing::Test
 {
@@ -133,10 +145,7 @@ protected:
         ASSERT_TRUE(OrvanTests::Library().create) << "the DLL does not export the instance's functions";
         Gdiplus::GdiplusStartupInput input;
         ASSERT_EQ(Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr), Gdiplus::Ok);
-        std::filesystem::create_directories(m_scratch.Path() / L"pages");
         std::filesystem::create_directories(m_scratch.Path() / L"out");
-        for (std::size_t i = 0; i < std::size(kColours); ++i)
-            WriteColourPage(m_scratch / (L"pages\\page" + std::to_wstring(i) + L".bmp"), kColours[i]);
     }
     void TearDown() override
     {
@@ -152,14 +161,23 @@ protected:
         SampleHost::HostConfig config;
         config.outFolder = OutFolder().wstring();
         config.twain = options.twain;
+        const std::filesystem::path pages = m_scratch.Path() / (L"pages" + std::to_wstring(options.stacks));
+        if (!std::filesystem::exists(pages)) {
+            std::filesystem::create_directories(pages);
+            for (int i = 0; i < options.stacks * static_cast<int>(std::size(kColours)); ++i) {
+                wchar_t name[32] = {};
+                swprintf(name, 32, L"page%04d.bmp", i);
+                WriteColourPage((pages / name).wstring(), kColours[static_cast<std::size_t>(i) % std::size(kColours)]);
+            }
+        }
         std::wstring error;
-        auto feeder = SampleHost::CPageFeeder::FromFolder((m_scratch.Path() / L"pages").wstring(), error);
+        auto feeder = SampleHost::CPageFeeder::FromFolder(pages.wstring(), error);
         EXPECT_TRUE(feeder.has_value()) << std::string(error.begin(), error.end());
         // One instance at a time: the old one clears the process's service pointers when it goes.
         m_session.reset();
         m_session = std::make_unique<OrvanTests::CDllSession>(std::move(config), std::move(*feeder));
         auto& settings = m_session->host.Settings();
-        settings.SetValue(S::Resolution, 75);
+        settings.SetValue(S::Resolution, options.resolution);
         settings.SetValue(S::FileType, static_cast<int>(Quelto::FileType::Tiff));
         settings.SetValue(S::SeparateFilePerPage, 0);
         settings.SetValue(S::ShowSaveAsDialog, options.askName ? 1 : 0);
@@ -193,17 +211,19 @@ protected:
 
     // Scans and waits until the scan has ended on the page screen: Save shows, and More, which a running scan
     // disables, is back. Then the host holds the expected number of pages.
-    bool ScanAndWait(CWindowUser& user, int expectedPages)
+    bool ScanAndWait(CWindowUser& user, int expectedPages, DWORD timeoutMs = CWindowUser::kDeadlineMs)
     {
         if (!user.Click(CWindowUser::kScan))
             return false;
         int pages = -1;
-        const bool ended = user.WaitFor([&] {
-            return user.OnUi([&] {
-                pages = m_session->host.GetPageCount();
-                return user.Usable(CWindowUser::kSave) && user.Usable(CWindowUser::kNav) && pages == expectedPages;
-            });
-        });
+        const bool ended = user.WaitFor(
+            [&] {
+                return user.OnUi([&] {
+                    pages = m_session->host.GetPageCount();
+                    return user.Usable(CWindowUser::kSave) && user.Usable(CWindowUser::kNav) && pages == expectedPages;
+                });
+            },
+            timeoutMs);
         EXPECT_TRUE(ended) << "the scan did not end on the page screen with " << expectedPages << " pages but "
                            << pages;
         return ended;
@@ -282,7 +302,7 @@ TEST_F(MainWindowJourney, LeavingWithUnsavedPagesKeepsThemUnlessTheyWereSaved)
                 ASSERT_TRUE(user.Answer(kSaveFailed, IDOK));
             }
             if (c.save == Save::Cancelled) {
-                ASSERT_TRUE(user.CancelSystemDialog());
+                ASSERT_TRUE(user.CancelDialog());
             }
             if (c.save == Save::Succeeds && c.road != Road::Back) {
                 EXPECT_TRUE(user.WindowClosed());
@@ -393,6 +413,257 @@ TEST_F(MainWindowJourney, DeletedPagesStayOutOfTheFileAndTurnedOnesAreSavedTurne
         EXPECT_TRUE(user.WindowClosed());
     });
     EXPECT_EQ(SavedPages(), "gY");
+}
+
+// Pages added in the middle go where the user put the "New Image" page: it is dragged from the end of the
+// strip to the second place before the scan.
+TEST_F(MainWindowJourney, AddedPagesGoWhereTheNewImagePageWasPut)
+{
+    auto& session = Open();
+    bool settingsShown = false;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(user.Click(CWindowUser::kAddPages));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] {
+                int placeholder = -1;
+                return session.host.FindPlaceholderPage(placeholder) && placeholder == 4 &&
+                       user.Usable(CWindowUser::kScan);
+            });
+        }));
+        // The settings for the pages to add are on screen beside the strip.
+        settingsShown = user.OnUi([&] { return user.PanelWith(kItemTypeCombo) != nullptr; });
+        const HWND strip = user.PanelWith(kThumbScrollBar);
+        RECT stripRect{};
+        GetWindowRect(strip, &stripRect);
+        const Thumbnails::Grid grid =
+            Thumbnails::Grid::At(Metric(MetricId::ThumbnailSize), stripRect.right - stripRect.left);
+        const auto cellMiddle = [&](int index) {
+            const POINT origin = grid.CellOrigin(index);
+            return POINT{stripRect.left + origin.x + grid.cellSize / 2, stripRect.top + origin.y + grid.cellSize / 2};
+        };
+        CWindowUser::Drag(cellMiddle(4), cellMiddle(1));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] {
+                int placeholder = -1;
+                return session.host.FindPlaceholderPage(placeholder) && placeholder == 1;
+            });
+        }));
+        ASSERT_TRUE(ScanAndWait(user, 8));
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_TRUE(settingsShown);
+    EXPECT_EQ(SavedPages(), "RRGBYGBY");
+}
+
+// The progress dialog's Cancel stops the scan in mid-run; the window stays usable with the pages scanned so
+// far, and the next scan runs in full.
+TEST_F(MainWindowJourney, CancelInMidScanThenScanAgain)
+{
+    constexpr int kStacks = 10;
+    constexpr int kAllPages = kStacks * 4;
+    auto& session = Open({.stacks = kStacks, .resolution = 400});
+    int pagesAfterCancel = -1;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(user.Click(CWindowUser::kScan));
+        HWND cancel = nullptr;
+        ASSERT_TRUE(user.WaitFor([&] { return (cancel = CWindowUser::ProgressCancel()) != nullptr; }));
+        CWindowUser::ClickWindow(cancel);
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] { return user.Usable(CWindowUser::kBack) && user.Usable(CWindowUser::kSave); });
+        }));
+        pagesAfterCancel = user.OnUi([&] { return session.host.GetPageCount(); });
+        // Home without saving (the question comes only when the cancelled scan kept pages), and the whole
+        // stack again.
+        ASSERT_TRUE(user.Click(CWindowUser::kBack));
+        if (pagesAfterCancel > 0) {
+            ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        }
+        constexpr DWORD kWholeStackDeadlineMs = 60000;
+        ASSERT_TRUE(ScanAndWait(user, kAllPages, kWholeStackDeadlineMs));
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_GE(pagesAfterCancel, 0);
+    EXPECT_LT(pagesAfterCancel, kAllPages);
+    std::string expected;
+    for (int i = 0; i < kStacks; ++i)
+        expected += "RGBY";
+    EXPECT_EQ(SavedPages(), expected);
+}
+
+// The Delete key marks the current page, but not while the user edits a number: there it deletes a digit.
+TEST_F(MainWindowJourney, DeleteKeyMarksPagesButNotFromAnEdit)
+{
+    auto& session = Open();
+    bool markedFromEdit = true;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        const HWND edit =
+            user.OnUi([&] { return FindWindowExW(user.PanelWith(kBrightnessSlider), nullptr, L"Edit", nullptr); });
+        ASSERT_NE(edit, nullptr);
+        CWindowUser::ClickWindow(edit);
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return GetFocus() == edit; }); }));
+        CWindowUser::Press(VK_DELETE);
+        // The key has been handled once the UI thread answers after it.
+        Sleep(200);
+        markedFromEdit = user.OnUi([&] { return session.host.IsPageMarkedDeleted(0); });
+        user.OnUi([&] { SetFocus(user.PanelWith(kThumbScrollBar)); });
+        CWindowUser::Press(VK_DELETE);
+        EXPECT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return session.host.IsPageMarkedDeleted(0); }); }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_FALSE(markedFromEdit);
+}
+
+// Select Device hides the window for the device dialogs and then leaves as Esc does; when the user keeps
+// the window at the save question, it shows again with its pages.
+TEST_F(MainWindowJourney, SelectDeviceThatDoesNotEndShowsTheWindowAgain)
+{
+    auto& session = Open();
+    bool shownAgain = false;
+    int pagesAfter = -1;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(user.Click(CWindowUser::kSelectDevice));
+        ASSERT_TRUE(user.CancelDialog());
+        ASSERT_TRUE(user.Answer(kAskSaveScan, IDCANCEL));
+        shownAgain = user.WaitFor([&] { return IsWindowVisible(user.Main()) != FALSE; });
+        pagesAfter = user.OnUi([&] { return session.host.GetPageCount(); });
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_TRUE(shownAgain);
+    EXPECT_EQ(pagesAfter, 4);
+}
+
+// Back leaves adding pages for the page screen: a double click goes back one screen, not two, and Esc is
+// Back there. Neither asks about saving, and the New Image page goes.
+TEST_F(MainWindowJourney, BackFromAddingPagesGoesOneScreenEvenWhenDoubleClicked)
+{
+    auto& session = Open();
+    const auto mode = [&](CWindowUser& user) {
+        return user.OnUi([&] { return session.host.Settings().GetValue(S::ScreenMode); });
+    };
+    const auto placeholder = [&](CWindowUser& user) {
+        return user.OnUi([&] {
+            int index = -1;
+            return session.host.FindPlaceholderPage(index);
+        });
+    };
+    const int adding = static_cast<int>(Quelto::ScreenMode::AddingPages);
+    const int pagesShown = static_cast<int>(Quelto::ScreenMode::PagesShown);
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        for (const bool escape : {false, true}) {
+            SCOPED_TRACE(escape ? "Esc" : "double click");
+            ASSERT_TRUE(user.Click(CWindowUser::kAddPages));
+            ASSERT_TRUE(user.WaitFor([&] { return mode(user) == adding && user.Usable(CWindowUser::kBack); }));
+            if (escape) {
+                CWindowUser::Press(VK_ESCAPE);
+            } else {
+                CWindowUser::ClickWindow(user.Control(CWindowUser::kBack));
+                CWindowUser::ClickWindow(user.Control(CWindowUser::kBack));
+            }
+            ASSERT_TRUE(user.WaitFor([&] { return mode(user) == pagesShown; }));
+            // Past the double-click time nothing more happens: no second step home, no question.
+            EXPECT_TRUE(user.NoMessageBox(GetDoubleClickTime() + 400));
+            EXPECT_EQ(mode(user), pagesShown);
+            EXPECT_FALSE(placeholder(user));
+            EXPECT_EQ(user.OnUi([&] { return session.host.GetPageCount(); }), 4);
+        }
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+}
+
+// The window is dragged by its caption's text with the button held; Esc during the drag puts it back.
+TEST_F(MainWindowJourney, EscDuringACaptionDragPutsTheWindowBack)
+{
+    Open();
+    RECT before{};
+    RECT moved{};
+    RECT after{};
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }));
+        GetWindowRect(user.Main(), &before);
+        // The host's text in the caption: a label that reports its clicks.
+        const POINT grip{before.left + 400, before.top + 30};
+        CWindowUser::MoveTo(grip);
+        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+        Sleep(100);
+        CWindowUser::MoveTo({grip.x + 30, grip.y + 20});
+        CWindowUser::MoveTo({grip.x + 60, grip.y + 40});
+        user.WaitFor([&] {
+            GetWindowRect(user.Main(), &moved);
+            return moved.left != before.left;
+        });
+        CWindowUser::Press(VK_ESCAPE);
+        user.WaitFor([&] {
+            GetWindowRect(user.Main(), &after);
+            return after.left == before.left && after.top == before.top;
+        });
+        CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_EQ(moved.left - before.left, 60);
+    EXPECT_EQ(moved.top - before.top, 40);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+}
+
+// A double click on a thumbnail opens the viewer beside the strip with its zoom slider; dragging the slider
+// zooms the page, which then scrolls.
+TEST_F(MainWindowJourney, ViewerOpensFromTheStripAndZooms)
+{
+    auto& session = Open();
+    int zoomBefore = 0;
+    int zoomAfter = 0;
+    bool scrolls = false;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        zoomBefore = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
+        const HWND strip = user.PanelWith(kThumbScrollBar);
+        RECT stripRect{};
+        GetWindowRect(strip, &stripRect);
+        const Thumbnails::Grid grid =
+            Thumbnails::Grid::At(Metric(MetricId::ThumbnailSize), stripRect.right - stripRect.left);
+        const POINT origin = grid.CellOrigin(0);
+        const POINT first{stripRect.left + origin.x + grid.cellSize / 2, stripRect.top + origin.y + grid.cellSize / 2};
+        CWindowUser::MoveTo(first);
+        for (int click = 0; click < 2; ++click) {
+            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        }
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer) && user.Usable(kZoomSlider); }));
+        RECT slider{};
+        GetWindowRect(user.Control(kZoomSlider), &slider);
+        const int middle = (slider.top + slider.bottom) / 2;
+        CWindowUser::Drag({slider.left + 8, middle}, {(slider.left + slider.right) / 2, middle});
+        ASSERT_TRUE(user.WaitFor(
+            [&] { return user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); }) > zoomBefore; }));
+        zoomAfter = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
+        scrolls = user.WaitFor([&] {
+            const HWND viewer = user.Control(kViewer);
+            return IsWindowVisible(GetDlgItem(viewer, kViewerHorizontalBar)) ||
+                   IsWindowVisible(GetDlgItem(viewer, kViewerVerticalBar));
+        });
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_GT(zoomAfter, zoomBefore);
+    EXPECT_TRUE(scrolls);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ public:
     // The message box's text and its second button; the first is IDOK, the last IDCANCEL.
     static constexpr UINT kMessageText = 1844;
     static constexpr UINT kSecondButton = 1845;
+    static constexpr UINT kProgressCancel = 1840;
     static constexpr DWORD kDeadlineMs = 15000;
 
     CWindowUser() : m_uiThread(GetCurrentThreadId())
@@ -142,16 +143,36 @@ public:
     {
         RECT rect{};
         GetWindowRect(window, &rect);
-        // The pointer is put in place and its move reported relative to there: the screen the program sees
-        // may be sized otherwise than the display, which would skew an absolute move.
-        SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        INPUT move{};
-        move.type = INPUT_MOUSE;
-        move.mi.dwFlags = MOUSEEVENTF_MOVE;
-        SendInput(1, &move, sizeof(move));
+        PointAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
         Sleep(30);
         Button(MOUSEEVENTF_LEFTDOWN);
         Button(MOUSEEVENTF_LEFTUP);
+    }
+    static void Button(DWORD flags)
+    {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        SendInput(1, &input, sizeof(input));
+    }
+    static void MoveTo(POINT screen)
+    {
+        PointAt(screen);
+        Sleep(30);
+    }
+    // Presses at one screen point, moves there from here in steps and lets go, as a hand drags.
+    static void Drag(POINT from, POINT to, int steps = 8)
+    {
+        PointAt(from);
+        Sleep(50);
+        Button(MOUSEEVENTF_LEFTDOWN);
+        Sleep(50);
+        for (int i = 1; i <= steps; ++i) {
+            PointAt({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+            Sleep(30);
+        }
+        Button(MOUSEEVENTF_LEFTUP);
+        Sleep(50);
     }
     // Waits until the control can be used, then clicks it; false when it never could.
     bool Click(UINT id)
@@ -211,8 +232,30 @@ public:
         ClickWindow(GetDlgItem(box, button));
         return WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); });
     }
-    // The system's own dialog of the UI thread (the Save As dialog), or null.
-    HWND SystemDialogShowing() const
+    // The Cancel button of the progress dialog, which runs on a thread of its own; null while none shows.
+    static HWND ProgressCancel()
+    {
+        struct Search
+        {
+            HWND found = nullptr;
+        } search;
+        EnumWindows(
+            [](HWND window, LPARAM context) -> BOOL {
+                DWORD process = 0;
+                GetWindowThreadProcessId(window, &process);
+                const HWND cancel = GetDlgItem(window, kProgressCancel);
+                if (process == GetCurrentProcessId() && cancel && IsWindowVisible(cancel) && IsWindowEnabled(cancel)) {
+                    reinterpret_cast<Search*>(context)->found = cancel;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // A dialog of the UI thread over the window that is no message box (the Save As dialog, the device
+    // dialogs), or null.
+    HWND DialogShowing() const
     {
         struct Search
         {
@@ -235,12 +278,12 @@ public:
             reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
-    // Waits for the Save As dialog and cancels it with Esc.
-    bool CancelSystemDialog()
+    // Waits for such a dialog and cancels it with Esc.
+    bool CancelDialog()
     {
         HWND dialog = nullptr;
-        if (!WaitFor([&] { return (dialog = SystemDialogShowing()) != nullptr; })) {
-            ADD_FAILURE() << "no Save As dialog";
+        if (!WaitFor([&] { return (dialog = DialogShowing()) != nullptr; })) {
+            ADD_FAILURE() << "no dialog over the window";
             return false;
         }
         Sleep(300);
@@ -264,12 +307,15 @@ public:
     std::wstring lastMessage;
 
 private:
-    static void Button(DWORD flags)
+    // The pointer is put in place and its move reported relative to there: the screen the program sees may
+    // be sized otherwise than the display, which would skew an absolute move.
+    static void PointAt(POINT screen)
     {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = flags;
-        SendInput(1, &input, sizeof(input));
+        SetCursorPos(screen.x, screen.y);
+        INPUT move{};
+        move.type = INPUT_MOUSE;
+        move.mi.dwFlags = MOUSEEVENTF_MOVE;
+        SendInput(1, &move, sizeof(move));
     }
 
     static LRESULT CALLBACK CallProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
