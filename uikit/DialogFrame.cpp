@@ -218,14 +218,16 @@ void CBorderlessDialog::PaintFrame(Gdiplus::Graphics& graphics)
     DrawSeparator(graphics, width, caption - Scaled(3));
     if (m_logo)
         DrawScaled(graphics, *m_logo, Scaled(30), Scaled(15));
-    TextStyle captionStyle;
-    captionStyle.points = kCaptionPoints;
-    captionStyle.weight = FontWeight::Bold;
-    captionStyle.ellipsis = true;
-    DrawUiText(graphics, Caption(),
-               Gdiplus::RectF(static_cast<Gdiplus::REAL>(Scaled(70)), static_cast<Gdiplus::REAL>(Scaled(18)),
-                              static_cast<Gdiplus::REAL>(Scaled(250)), static_cast<Gdiplus::REAL>(Scaled(20))),
-               captionStyle);
+    if (m_captionText) {
+        TextStyle captionStyle;
+        captionStyle.points = kCaptionPoints;
+        captionStyle.weight = FontWeight::Bold;
+        captionStyle.ellipsis = true;
+        DrawUiText(graphics, Caption(),
+                   Gdiplus::RectF(static_cast<Gdiplus::REAL>(Scaled(70)), static_cast<Gdiplus::REAL>(Scaled(18)),
+                                  static_cast<Gdiplus::REAL>(Scaled(250)), static_cast<Gdiplus::REAL>(Scaled(20))),
+                   captionStyle);
+    }
 
     if (m_buttonBand)
         DrawSeparator(graphics, width, height - band + Scaled(3));

@@ -91,6 +91,8 @@ protected:
     void ShowButtonBand(bool show) noexcept { m_buttonBand = show; }
     // The caption painted in the strip; by default the product caption.
     void SetCaption(std::wstring caption) { m_caption = std::move(caption); }
+    // Without the caption text (the mark stays), for a dialog too narrow for it that places its own title.
+    void ShowCaptionText(bool show) noexcept { m_captionText = show; }
 
     // Paints the dialog's own content into the back buffer, after the ground, strip and band, before the
     // border. The graphics is mirrored for a right-to-left window.
@@ -125,4 +127,5 @@ private:
     CCaptionDrag m_drag;
     std::wstring m_caption;
     bool m_buttonBand = true;
+    bool m_captionText = true;
 };
