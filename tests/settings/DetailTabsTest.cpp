@@ -306,6 +306,18 @@ TEST_F(DetailTabsTest, DestinationTabShowsTheRowsOfTheDestinationAndFollowsTheSh
     ClickClient(localCopy, {8, CentreOf(localCopy).y});
     ASSERT_TRUE(PumpPreTranslatedUntil([&] { return Stored(SettingId::SaveLocalCopy) == 1; }));
     EXPECT_TRUE(IsWindowEnabled(setup));
+
+    // Enter, Esc and Delete in a field leave the page where it is.
+    services.Store().SetValue(SettingId::Destination, Quelto::kDestinationFile);
+    CMessenger::BroadcastToAll(Notice::CurrentShortcutChanged);
+    const HWND folder = Item(page, 1159);
+    ClickClient(folder, CentreOf(folder));
+    ASSERT_TRUE(PumpPreTranslatedUntil([&] { return GetFocus() == folder; }));
+    for (const WORD key : {VK_RETURN, VK_ESCAPE, VK_DELETE})
+        PressKey(key);
+    PumpAWhile();
+    EXPECT_TRUE(Shown(page.Handle()));
+    EXPECT_TRUE(Shown(panel->Handle()));
 }
 
 TEST_F(DetailTabsTest, LocalCopyCancelPutsBackItsSettingsAndLeavesTheStoresEditAlone)
