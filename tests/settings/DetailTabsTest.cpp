@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <functional>
@@ -562,17 +563,30 @@ TEST_F(DetailTabsTest, ARightToLeftSliderRowKeepsItsCaptionAndEndTextsOverTheSli
     RedrawWindow(rollout.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpAWhile(100);
 
-    // Ink of the caption above the slider and of "Less" and "More" below it, in screen pixels.
+    // Ink of the caption above the slider and of "Less" and "More" below it, in screen pixels, across the
+    // whole body but for the slider's field and spin (which stand beside it).
     RECT at{};
     GetWindowRect(slider, &at);
+    RECT body{};
+    GetWindowRect(rollout.Handle(), &body);
+    std::vector<RECT> beside;
+    for (const int id : {1848, 1849}) {
+        RECT r{};
+        GetWindowRect(GetDlgItem(rollout.Handle(), id), &r);
+        InflateRect(&r, 2, 2);
+        beside.push_back(r);
+    }
     const int slack = Scaled(12);
     const HDC screen = GetDC(nullptr);
     const auto inkOutside = [&](int top, int bottom, int& inside) {
         int outside = 0;
         for (int y = top; y < bottom; ++y)
-            for (int x = at.left - 4 * slack; x < at.right + 4 * slack; ++x) {
+            for (int x = body.left + Scaled(4); x < body.right - Scaled(4); ++x) {
+                const POINT point{x, y};
+                if (std::any_of(beside.begin(), beside.end(), [&](const RECT& r) { return PtInRect(&r, point); }))
+                    continue;
                 const COLORREF pixel = GetPixel(screen, x, y);
-                if (GetRValue(pixel) > 200 && GetGValue(pixel) > 200)
+                if (GetRValue(pixel) > 235 && GetGValue(pixel) > 235)
                     continue;
                 (x < at.left - slack || x > at.right + slack ? outside : inside) += 1;
             }
