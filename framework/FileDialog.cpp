@@ -2,6 +2,8 @@
 
 #include "framework/ExceptionBoundary.h"
 
+#include <shlobj.h>
+
 #include <memory>
 
 namespace {
@@ -171,4 +173,43 @@ HRESULT STDMETHODCALLTYPE CFileSaveDialog::CEvents::OnTypeChange(IFileDialog*)
         Framework::ReportCurrentException("file dialog");
     }
     return S_OK;
+}
+
+namespace {
+
+struct ItemListFreer
+{
+    void operator()(ITEMIDLIST* list) const noexcept { CoTaskMemFree(list); }
+};
+
+int CALLBACK FolderBrowserEvent(HWND browser, UINT message, LPARAM item, LPARAM start) noexcept
+{
+    if (message == BFFM_INITIALIZED && start != 0) {
+        SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, start);
+    } else if (message == BFFM_SELCHANGED) {
+        wchar_t path[MAX_PATH] = {};
+        if (SHGetPathFromIDListW(reinterpret_cast<PCIDLIST_ABSOLUTE>(item), path))
+            SendMessageW(browser, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(path));
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& title, const std::wstring& startFolder)
+{
+    const CComApartment com;
+    BROWSEINFOW info{};
+    info.hwndOwner = owner;
+    info.lpszTitle = title.c_str();
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    info.lpfn = FolderBrowserEvent;
+    info.lParam = startFolder.empty() ? 0 : reinterpret_cast<LPARAM>(startFolder.c_str());
+    const std::unique_ptr<ITEMIDLIST, ItemListFreer> chosen(SHBrowseForFolderW(&info));
+    if (!chosen)
+        return std::nullopt;
+    wchar_t path[MAX_PATH] = {};
+    if (!SHGetPathFromIDListW(chosen.get(), path))
+        return std::nullopt;
+    return std::wstring(path);
 }

@@ -1,4 +1,5 @@
-// The system's Save As dialog (the common item dialog), run modally on the calling UI thread over an owner.
+// The system's Save As dialog (the common item dialog) and its folder browser, run modally on the calling UI
+// thread over an owner.
 // Set it up, run it, read the chosen path. While it runs, a derived class hears of the user's choice of another
 // file type (OnTypeChange) and vets the name the user confirms (OnFileNameOK). COM is initialised around the run
 // when the thread has not done so; the dialog's COM objects do not outlive DoModal.
@@ -10,6 +11,7 @@
 
 #include <shobjidl.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,3 +99,8 @@ private:
     CComPtr<IFileSaveDialog> m_running;
     CEvents m_events{*this};
 };
+
+// The shell's folder browser titled with the text, opened on the start folder and showing the path of the
+// folder under the cursor; the chosen folder's file-system path, none when the user cancelled or chose a
+// folder without one. COM is initialised around it as for the Save As dialog.
+std::optional<std::wstring> BrowseForFolder(HWND owner, const std::wstring& title, const std::wstring& startFolder);

@@ -2,6 +2,7 @@
 
 #include "uikit/Services.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -96,10 +97,14 @@ Spot MultiPickDialog()
             Metric(M::MultiPickChoiceWidth)};
 }
 
+// The fields reach to the dialog's right margin when the language's field width stops short of it, so
+// that a unit's name such as "Centimetres" is not cut.
 Spot PageSizeDialog(int row)
 {
+    constexpr int kRightMargin = 24;
+    const int toMargin = Metric(M::PageSizeWidth) - Metric(M::PageSizeFieldX) - Scaled(kRightMargin);
     return {Metric(M::PageSizeFieldX), Pick(row, M::PageSizeRow0, {M::PageSizeRow1, M::PageSizeRow2}),
-            Metric(M::PageSizeFieldWidth)};
+            std::max(Metric(M::PageSizeFieldWidth), toMargin)};
 }
 
 Spot ShortcutNameDialog()

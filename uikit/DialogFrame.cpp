@@ -252,12 +252,14 @@ void CBorderlessDialog::PaintFrame(Gdiplus::Graphics& graphics)
     DrawSeparator(graphics, width, caption - Scaled(3));
     if (m_logo)
         DrawScaled(graphics, *m_logo, Scaled(30), Scaled(15));
-    DrawUiText(graphics, Caption(),
-               Gdiplus::RectF(static_cast<Gdiplus::REAL>(Scaled(kCaptionX)),
-                              static_cast<Gdiplus::REAL>(Scaled(kCaptionY)),
-                              static_cast<Gdiplus::REAL>(Scaled(kCaptionWidth)),
-                              static_cast<Gdiplus::REAL>(Scaled(kCaptionHeight))),
-               CaptionStyle());
+    if (m_captionText) {
+        DrawUiText(graphics, Caption(),
+                   Gdiplus::RectF(static_cast<Gdiplus::REAL>(Scaled(kCaptionX)),
+                                  static_cast<Gdiplus::REAL>(Scaled(kCaptionY)),
+                                  static_cast<Gdiplus::REAL>(Scaled(kCaptionWidth)),
+                                  static_cast<Gdiplus::REAL>(Scaled(kCaptionHeight))),
+                   CaptionStyle());
+    }
 
     if (m_buttonBand)
         DrawSeparator(graphics, width, height - band + Scaled(3));

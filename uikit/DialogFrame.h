@@ -98,6 +98,8 @@ protected:
     std::wstring Caption() const;
     // Where the painted caption's text ends, in client pixels.
     int CaptionEnd() const;
+    // Without the caption text (the mark stays), for a dialog too narrow for it that places its own title.
+    void ShowCaptionText(bool show) noexcept { m_captionText = show; }
 
     // Paints the dialog's own content into the back buffer, after the ground, strip and band, before the
     // border. The graphics is mirrored for a right-to-left window.
@@ -131,4 +133,5 @@ private:
     CCaptionDrag m_drag;
     std::wstring m_caption;
     bool m_buttonBand = true;
+    bool m_captionText = true;
 };

@@ -16,10 +16,11 @@
 
 namespace SampleHost {
 
-// Colour modes as the settings hold them.
-inline constexpr int kBlackAndWhiteMode = 1;
-inline constexpr int kGrayscaleMode = 8;
-inline constexpr int kColorMode = 24;
+// Colour modes as the settings hold them (the colour mode, the image mode and the two automatic output
+// modes), in the values the user interface reads.
+inline constexpr int kColorMode = 1;
+inline constexpr int kGrayscaleMode = 4;
+inline constexpr int kBlackAndWhiteMode = 16;
 
 struct ScanAdjustments
 {

@@ -49,6 +49,7 @@ constexpr Entry kEnglishTexts[] = {
     {Text::SizeA5, L"A5 (148 x 210 mm)"},
     {Text::SizeExecutive, L"Executive (7.25 x 10.5 in)"},
     {Text::SizeCustom, L"Custom"},
+    {Text::SizeScanArea, L"Scan Area"},
     {Text::UnitInches, L"Inches"},
     {Text::UnitCentimetres, L"Centimeters"},
     {Text::AfterSavingNothing, L"Do nothing"},

@@ -52,6 +52,7 @@ enum class Text : int
     SizeA5,
     SizeExecutive,
     SizeCustom,
+    SizeScanArea,
     UnitInches,
     UnitCentimetres,
     // File options.

@@ -89,6 +89,9 @@ SettingDef NotInShortcut(SettingDef def)
 }
 
 const std::vector<ChoiceDef> kUnitChoices = {{0, Text::UnitInches}, {1, Text::UnitCentimetres}};
+const std::vector<ChoiceDef> kColorModes = {{ColorMode::Color, Text::ColorColor},
+                                            {ColorMode::Grayscale, Text::ColorGrayscale},
+                                            {ColorMode::BlackAndWhite, Text::ColorBlackAndWhite}};
 const std::vector<ChoiceDef> kOutputModes = {{ColorMode::Color, Text::OutputColor},
                                              {ColorMode::Grayscale, Text::OutputGrayscale},
                                              {ColorMode::BlackAndWhite, Text::OutputBlackAndWhite}};
@@ -206,10 +209,7 @@ std::vector<SettingDef> BuildCatalog()
         Switch(S::DropoutAfterScan, 1),
         Ranged(S::ThumbnailEnlargement, 0, 0, 100),
         WindowState(Ranged(S::ViewerZoom, 100, 100, 400)),
-        Choices(S::ColorMode, ColorMode::Color,
-                {{ColorMode::Color, Text::ColorColor},
-                 {ColorMode::Grayscale, Text::ColorGrayscale},
-                 {ColorMode::BlackAndWhite, Text::ColorBlackAndWhite}}),
+        Choices(S::ColorMode, ColorMode::Color, kColorModes),
         Choices(S::Halftone, 0, {{0, Text::HalftoneNone}, {1, Text::HalftoneDither}, {2, Text::HalftoneDiffusion}},
                 IsBlackAndWhite),
         Ranged(S::Brightness, 0, -100, 100,
@@ -261,11 +261,13 @@ std::vector<SettingDef> BuildCatalog()
         Ranged(S::DropoutFirstRange, 50, 0, 100, [](const Reader& v) { return On(v, S::DropoutFirstEnabled); }),
         Ranged(S::DropoutSecondRange, 50, 0, 100, [](const Reader& v) { return On(v, S::DropoutSecondEnabled); }),
         Ranged(S::DropoutThirdRange, 50, 0, 100, [](const Reader& v) { return On(v, S::DropoutThirdEnabled); }),
-        NotInShortcut(Value(S::ImageMode, ColorMode::Color)),
+        // The colour mode of the pages already scanned, which the after-scan Image tab changes.
+        NotInShortcut(Choices(S::ImageMode, ColorMode::Color, kColorModes)),
         Choices(S::OutputPageSize, PageSize::SameAsInput,
                 [] {
                     std::vector<ChoiceDef> sizes = {{PageSize::SameAsInput, Text::SizeSameAsInput}};
                     sizes.insert(sizes.end(), kPageSizes.begin(), kPageSizes.end());
+                    sizes.push_back({PageSize::ScanArea, Text::SizeScanArea});
                     return sizes;
                 }()),
         WindowState(Value(S::ImagePageInitialized, 0)),

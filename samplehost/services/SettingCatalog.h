@@ -5,6 +5,7 @@
 // settings the host really applies and which it only stores is written in the README.
 #pragma once
 
+#include "samplehost/imaging/Processing.h"
 #include "samplehost/services/HostTexts.h"
 
 #include <OrvanScanUI/SettingId.h>
@@ -65,9 +66,9 @@ inline constexpr int Feeder = 2;
 } // namespace Source
 
 namespace ColorMode {
-inline constexpr int BlackAndWhite = 1;
-inline constexpr int Grayscale = 8;
-inline constexpr int Color = 24;
+inline constexpr int BlackAndWhite = kBlackAndWhiteMode;
+inline constexpr int Grayscale = kGrayscaleMode;
+inline constexpr int Color = kColorMode;
 } // namespace ColorMode
 
 namespace ItemType {
@@ -87,6 +88,8 @@ inline constexpr int Legal = 2;
 inline constexpr int A4 = 3;
 inline constexpr int A5 = 4;
 inline constexpr int Executive = 5;
+// Output only: the scan area that the current shortcut keeps (ScanAreaX to ScanAreaUnits).
+inline constexpr int ScanArea = 21;
 } // namespace PageSize
 
 // How the scanner watches for multipicks for the rest of a job, chosen in the recovery dialog; 0 is the

@@ -298,7 +298,8 @@ const std::wstring& CSettingsStore::GetValueText(std::wstring& out, SettingId id
 
 bool CSettingsStore::IsSupported(SettingId id)
 {
-    return FindSetting(id) != nullptr;
+    return FindSetting(id) != nullptr &&
+           std::find(m_unsupported.begin(), m_unsupported.end(), id) == m_unsupported.end();
 }
 
 bool CSettingsStore::GetRecord(SettingId id, void* buffer, std::size_t size)

@@ -109,6 +109,9 @@ public:
     // Where the store learns the current viewer scale (viewer pixels per scan pixel, thousandths).
     void SetViewerScaleSource(std::function<int()> source);
 
+    // A device without these features: IsSupported answers false for them (they keep their values).
+    void SetUnsupported(std::vector<SettingId> ids) { m_unsupported = std::move(ids); }
+
     // Derives the image mode from the colour mode, as a scan starts.
     void PrepareScan();
 
@@ -120,6 +123,8 @@ public:
     void Broadcast(Quelto::Notice code, int argument);
 
 private:
+    std::vector<SettingId> m_unsupported;
+
     using Notices = std::vector<std::pair<Quelto::Notice, int>>;
 
     int ReadInteger(SettingId id) const;

@@ -2,6 +2,7 @@
 
 #include "resources/ResourceIds.h"
 #include "settings/panels/PanelParts.h"
+#include "settings/tabs/DetailTabs.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
 
@@ -22,14 +23,15 @@ struct HeaderRow
     UINT captionId;
     UINT controlId;
     int height;
+    std::unique_ptr<CDetailTab> (*makePage)(CWnd& panel, int panelKind);
 };
 
-constexpr HeaderRow kHeaderRows[] = {
-    {DetailTabId::Scan, IDS_SCAN, 1016, 120},
-    {DetailTabId::Image, IDS_TAB_IMAGE, 1017, 120},
-    {DetailTabId::Document, IDS_ITEM_TYPE_DOCUMENT, 1018, 110},
-    {DetailTabId::Destination, IDS_DESTINATION, 1020, 80},
-    {DetailTabId::ManageImages, IDS_TAB_MANAGE_IMAGES, 1173, 80},
+const HeaderRow kHeaderRows[] = {
+    {DetailTabId::Scan, IDS_SCAN, 1016, 120, MakeScanDetail},
+    {DetailTabId::Image, IDS_TAB_IMAGE, 1017, 120, MakeImageDetail},
+    {DetailTabId::Document, IDS_ITEM_TYPE_DOCUMENT, 1018, 110, MakePageDetail},
+    {DetailTabId::Destination, IDS_DESTINATION, 1020, 80, MakeDestinationDetail},
+    {DetailTabId::ManageImages, IDS_TAB_MANAGE_IMAGES, 1173, 80, MakeManageImgDetail},
 };
 
 constexpr int kTabWidth = 150;
@@ -87,7 +89,7 @@ bool CDetailPanel::OnInitDialog()
             continue;
         const std::size_t i = Index(row.tab);
         const PageMaker& maker = pageMakers[i];
-        m_pages[i] = maker ? maker(*this) : std::make_unique<CDetailTab>(*this, static_cast<int>(kind));
+        m_pages[i] = maker ? maker(*this) : row.makePage(*this, static_cast<int>(kind));
         m_headers[i] = std::make_unique<CBroadcastInfoTab>();
         const int rowHeight = Scaled(row.height);
         m_headers[i]->Create(Framework::LoadText(row.captionId), Handle(), row.controlId, m_tabX, y, m_tabWidth,

@@ -3,10 +3,10 @@
 // Destination) and after one (Image, Document, Destination, Manage Images); it sets kind and size, creates
 // the panel hidden, places it and shows or hides it with ShowPanel.
 //
-// Pages are made by the page makers given before creation (a plain page with no summary where none is
-// given). Headers and pages the kind or the mode leaves out are null and skipped. While a rollout covers a
-// page, clicks on the panel and its headers are told to the rollout instead. Pixel sizes are written for
-// 96 dpi and scaled. UI thread only.
+// The panel makes its own pages (Scan, Image, Document, Destination, Manage Images); a page maker given
+// before creation takes the place of one of them. Headers and pages the kind or the mode leaves out are null and
+// skipped. While a rollout covers a page, clicks on the panel and its headers are told to the rollout instead. Pixel
+// sizes are written for 96 dpi and scaled. UI thread only.
 #pragma once
 
 #include "settings/panels/InfoTab.h"

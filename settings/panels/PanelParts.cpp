@@ -3,6 +3,7 @@
 #include "uikit/Messenger.h"
 #include "uikit/Services.h"
 
+#include <OrvanScanUI/Host.h>
 #include <OrvanScanUI/Shortcuts.h>
 
 #include <utility>
@@ -67,4 +68,22 @@ void SaveShortcutSettings()
 {
     g_shortcuts->SaveCurrentSettings();
     CMessenger::BroadcastToAll(Quelto::Notice::CurrentShortcutChanged);
+}
+
+std::wstring ReplacedAll(std::wstring text, const std::wstring& from, const std::wstring& to)
+{
+    if (from.empty() || from == to)
+        return text;
+    for (std::size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+bool AnyPageSelected()
+{
+    const int count = g_host->GetPageCount();
+    for (int i = 0; i < count; ++i)
+        if (g_host->IsPageSelected(i))
+            return true;
+    return false;
 }

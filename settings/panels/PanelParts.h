@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include <objidl.h>
 
 #include <gdiplus.h>
@@ -37,6 +39,13 @@ void SyncEach(std::initializer_list<CSync*> nodes);
 
 // A child dialog frame holding controls, created hidden; the owner gives it its size.
 DialogFrame ChildPanelFrame();
+
+// A text with every occurrence of one part replaced, for figures typed and shown with the user's decimal
+// separator (UserDecimalSeparator).
+std::wstring ReplacedAll(std::wstring text, const std::wstring& from, const std::wstring& to);
+
+// Whether any page is picked in the thumbnail strip (several pages selected for one action).
+bool AnyPageSelected();
 
 // The command that keeps the current settings in the current shortcut.
 inline constexpr UINT kSaveShortcutSettingsCommand = 1053;

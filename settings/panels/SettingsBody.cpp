@@ -2,6 +2,7 @@
 
 #include "resources/ResourceIds.h"
 #include "settings/ControlFactories.h"
+#include "settings/dialogs/PageSizeDlg.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Painting.h"
 #include "uikit/Services.h"
@@ -54,7 +55,9 @@ void ShowIf(const CWnd* control, bool show)
 } // namespace
 
 CSettingsBody::CSettingsBody(CWnd* parent)
-    : CSyncDialogEx(ChildPanelFrame(), parent), m_groundBrush(CreateSolidBrush(kPanelGround))
+    : CSyncDialogEx(ChildPanelFrame(), parent),
+      runCustomPageSize(RunCustomPageSize),
+      m_groundBrush(CreateSolidBrush(kPanelGround))
 {}
 
 CSettingsBody::~CSettingsBody()

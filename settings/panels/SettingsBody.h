@@ -30,8 +30,8 @@ public:
     // The main window's layout shows and hides the body.
     void ShowPanel(bool show);
 
-    // Runs the custom page-size dialog over the body; true when it ended with OK. Until it is given, the
-    // custom size is refused.
+    // Runs the custom page-size dialog over the body; true when it ended with OK. The custom page-size
+    // dialog unless another is given; without one the custom size is refused.
     std::function<bool(HWND owner)> runCustomPageSize;
 
     // The Page Size veto (control 1021, value 18).

@@ -4,6 +4,7 @@
 
 #include "foundation/utils/Text.h"
 #include "resources/ResourceIds.h"
+#include "settings/panels/PanelParts.h"
 #include "uikit/Services.h"
 #include "uikit/controls/NotifyHandler.h"
 
@@ -26,27 +27,10 @@ constexpr UINT kUnitsId = 1848;
 constexpr float kCentimetresPerInch = 2.54f;
 constexpr int kMarginTextLimit = 50;
 
-std::wstring UserDecimalSeparatorOfLanguage()
-{
-    wchar_t separator[4] = {};
-    if (GetLocaleInfoW(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), LOCALE_SDECIMAL, separator, 4) == 0)
-        return L".";
-    return separator;
-}
-
-std::wstring Replaced(std::wstring text, const std::wstring& from, const std::wstring& to)
-{
-    if (from.empty() || from == to)
-        return text;
-    for (std::size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 class CEdgeEraseRollout final : public CFeatureDlg, public CNotifyHandler
 {
 public:
-    explicit CEdgeEraseRollout(CWnd& tabPage) : CFeatureDlg(tabPage), m_separator(UserDecimalSeparatorOfLanguage()) {}
+    explicit CEdgeEraseRollout(CWnd& tabPage) : CFeatureDlg(tabPage), m_separator(UserDecimalSeparator()) {}
 
     // The Units veto: converts the widths shown to the new unit, and always lets the choice be stored.
     bool OnNotify(int controlId, int value) override
@@ -64,7 +48,7 @@ public:
             else if (unit == static_cast<int>(Quelto::MeasureUnit::Inches))
                 width /= kCentimetresPerInch;
             edit->skipNextChange = true;
-            SetWindowTextW(edit->Handle(), Replaced(TarnUtils::Format(L"%0.2f", width), L".", m_separator).c_str());
+            SetWindowTextW(edit->Handle(), ReplacedAll(TarnUtils::Format(L"%0.2f", width), L".", m_separator).c_str());
         }
         return true;
     }
@@ -131,7 +115,7 @@ private:
     {
         std::array<wchar_t, kMarginTextLimit + 1> text{};
         GetWindowTextW(edit.Handle(), text.data(), static_cast<int>(text.size()));
-        const std::wstring plain = Replaced(text.data(), m_separator, L".");
+        const std::wstring plain = ReplacedAll(text.data(), m_separator, L".");
         float value = 0.0f;
         if (plain.empty() || std::swscanf(plain.c_str(), L"%f", &value) != 1)
             return 0.0f;

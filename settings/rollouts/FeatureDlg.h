@@ -105,6 +105,9 @@ protected:
     // The text cut to the check box's caption width: ending "...\n" when cut, "\n" otherwise.
     static std::wstring Fitted(const CTavoCheckBox* box, const std::wstring& text);
 
+    // Tells the bus in the rollout's name (the rollout itself does not hear it).
+    void Tell(Quelto::Notice code, int argument) { Broadcast(code, argument); }
+
     // The texts that UpdateSummary rebuilds.
     std::wstring m_headerText;
     std::wstring m_tabLine;

@@ -14,6 +14,10 @@ using RolloutHeader = std::unique_ptr<CLumoraFeatureDlg>;
 RolloutHeader CreateOrientationRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateMergeRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateMisfeedRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
+// The pick buttons pick only after a scan; Save Colors exists only there.
+RolloutHeader CreateColorDropoutRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
+// Choosing the custom size in either box runs the custom page-size dialog.
+RolloutHeader CreatePageSizeRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateAutoColorRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateThresholdRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);
 RolloutHeader CreateExposureRollout(CWnd& tabPage, LayoutKind kind, double column, double row, double width);

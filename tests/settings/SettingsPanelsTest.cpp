@@ -81,6 +81,7 @@ TEST_F(SettingsPanelsTest, SettingsBodyStoresTheCustomPageSizeOnlyWhenItsDialogE
     ASSERT_NE(before, Quelto::kCustomPageSize);
 
     // No dialog, or one cancelled: the choice is refused and nothing is stored.
+    body.runCustomPageSize = nullptr;
     EXPECT_FALSE(body.OnNotify(1021, Quelto::kCustomPageSize));
     bool answer = false;
     int runs = 0;

@@ -253,8 +253,11 @@ bool CTavoComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LR
         SyncItems();
         SetCurSel(index);
     }
-    if (allowed)
+    if (allowed) {
         Store().SetValue(Setting(), value);
+        // Told upward once, below: a reread during that walk finds nothing new.
+        m_lastValue = value;
+    }
     // The edge-erase units' owner converts its margins itself and tells nobody.
     if (Setting() != SettingId::EdgeEraseUnits)
         UpdateUpward(ToInt(Setting()));

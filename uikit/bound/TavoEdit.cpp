@@ -64,6 +64,11 @@ bool CTavoEdit::Create(const std::wstring& caption, HWND parent, SettingId setti
     BindSetting(setting, controlId);
     m_decimalSeparator = UserDecimalSeparator();
     const bool created = CLumoraEdit::Create(parent, controlId, bounds);
+    if (created && m_kind != EditKind::Text) {
+        // Figures read left to right in every language; a field laid out right to left shows "0.00" as "00.0".
+        const LONG exStyle = GetWindowLongW(Handle(), GWL_EXSTYLE);
+        SetWindowLongW(Handle(), GWL_EXSTYLE, exStyle & ~(WS_EX_LAYOUTRTL | WS_EX_RTLREADING));
+    }
     m_editRect = bounds.Rect();
     m_captionArea = {bounds.x, bounds.y - Scaled(20), bounds.x + bounds.width + Scaled(82), bounds.y + bounds.height};
     m_parent = parent;

@@ -136,7 +136,9 @@ void CTavoSliderCtrl::DrawCaption(Gdiplus::Graphics& graphics) const
 
 void CTavoSliderCtrl::DrawCaptionMirrored(HDC dc) const
 {
-    CRtlPaintScope scope(m_parent, dc);
+    // DrawCaption places the caption, the end texts and the icons for a right-to-left parent itself; a
+    // mirrored surface would turn them back to the left-to-right side, past the parent's edges.
+    CRtlPaintScope scope(m_parent, dc, CRtlPaintScope::Drawing::AsIs);
     DrawCaption(scope.Graphics());
 }
 
