@@ -1,0 +1,83 @@
+// The sample host's own texts in US English: every text, shown where a language lacks one.
+#include "samplehost/services/HostTextTable.h"
+
+namespace SampleHost {
+
+namespace {
+
+constexpr HostTextEntry kEntries[] = {
+    {Text::SourceAutomatic, L"Automatic"},
+    {Text::SourceFlatbed, L"Flatbed"},
+    {Text::SourceFeeder, L"Document Feeder"},
+    {Text::FileBmp, L"BMP"},
+    {Text::FileJpeg, L"JPEG"},
+    {Text::FilePng, L"PNG"},
+    {Text::FileTiff, L"TIFF"},
+    {Text::FilePdf, L"PDF"},
+    {Text::DestinationFolder, L"Local or Network Folder"},
+    {Text::DestinationEmail, L"E-mail"},
+    {Text::DestinationApplication, L"Application"},
+    {Text::ItemDocument, L"Document"},
+    {Text::ItemPhoto, L"Photo"},
+    {Text::ColorColor, L"Color"},
+    {Text::ColorGrayscale, L"Grayscale"},
+    {Text::ColorBlackAndWhite, L"Black and White"},
+    {Text::HalftoneNone, L"None"},
+    {Text::HalftoneDither, L"Dither"},
+    {Text::HalftoneDiffusion, L"Error Diffusion"},
+    {Text::OneSide, L"1-sided"},
+    {Text::TwoSides, L"2-sided"},
+    {Text::TopEdgeFirst, L"top edge first"},
+    {Text::LeftEdgeFirst, L"left edge first"},
+    {Text::FaceDownTopEdge, L"Face down, top edge at the back"},
+    {Text::FaceDownLeftEdge, L"Face down, left edge at the back"},
+    {Text::SizeSameAsInput, L"Same as Input"},
+    {Text::SizeLetter, L"Letter (8.5 x 11 in)"},
+    {Text::SizeLegal, L"Legal (8.5 x 14 in)"},
+    {Text::SizeA4, L"A4 (210 x 297 mm)"},
+    {Text::SizeA5, L"A5 (148 x 210 mm)"},
+    {Text::SizeExecutive, L"Executive (7.25 x 10.5 in)"},
+    {Text::SizeCustom, L"Custom"},
+    {Text::UnitInches, L"Inches"},
+    {Text::UnitCentimetres, L"Centimeters"},
+    {Text::AfterSavingNothing, L"Do nothing"},
+    {Text::AfterSavingOpenFolder, L"Open the folder"},
+    {Text::OcrEnglish, L"English"},
+    {Text::OcrGerman, L"German"},
+    {Text::OcrFrench, L"French"},
+    {Text::DateYearMonthDay, L"YYYY-MM-DD"},
+    {Text::DateDayMonthYear, L"DD-MM-YYYY"},
+    {Text::DateMonthDayYear, L"MM-DD-YYYY"},
+    {Text::TimeHoursMinutesSeconds, L"HH-MM-SS"},
+    {Text::TimeHoursMinutes, L"HH-MM"},
+    {Text::OrientationPortrait, L"Portrait"},
+    {Text::OrientationLandscape, L"Landscape"},
+    {Text::FillWhite, L"White"},
+    {Text::FillBlack, L"Black"},
+    {Text::BackgroundSmooth, L"Smooth Background"},
+    {Text::BackgroundRemove, L"Remove Background"},
+    {Text::MergeTopBottom, L"Front on top, back below"},
+    {Text::MergeSideBySide, L"Front and back side by side"},
+    {Text::OutputColor, L"Color"},
+    {Text::OutputGrayscale, L"Grayscale"},
+    {Text::OutputBlackAndWhite, L"Black and White"},
+    {Text::NewShortcutFromCurrent, L"Current Scan Shortcut"},
+    {Text::ShortcutGeneralScan, L"General Scan"},
+    {Text::ShortcutPhotoToJpeg, L"Photo to JPEG"},
+    {Text::ShortcutBlackAndWhitePdf, L"Black and White PDF"},
+    {Text::ShortcutEmail, L"Scan to E-mail"},
+    {Text::ServedInches, L"inches"},
+    {Text::ServedCentimetres, L"cm"},
+    {Text::ServedCustomSize, L"Custom (%.2f x %.2f %s)"},
+    {Text::ServedFeeder, L"Automatic Document Feeder"},
+    {Text::DeviceName, L"Orvan Virtual Scanner %d"},
+    {Text::TitleText, L"Sample host with a virtual scanner"},
+    {Text::ShortcutFileDamaged,
+     L"The Scan Shortcuts file was damaged and has been set aside as %s; the built-in Scan Shortcuts were loaded."},
+};
+
+} // namespace
+
+const HostTextTable kHostTexts1033{1033, kEntries};
+
+} // namespace SampleHost
