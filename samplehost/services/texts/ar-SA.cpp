@@ -47,7 +47,7 @@ constexpr HostTextEntry kEntries[] = {
     {Text::BackgroundSmooth, L"تنعيم الخلفية"},
     {Text::BackgroundRemove, L"إزالة الخلفية"},
     {Text::MergeTopBottom, L"الوجه الأمامي أعلى والخلفي أسفله"},
-    {Text::MergeSideBySide, L"الوجهان الأمامي والخلفي جنبًا إلى جنب"},
+    {Text::MergeSideBySide, L"الوجهان جنبًا إلى جنب"},
     {Text::OutputColor, L"ألوان"},
     {Text::OutputGrayscale, L"تدرج الرمادي"},
     {Text::OutputBlackAndWhite, L"أبيض وأسود"},
