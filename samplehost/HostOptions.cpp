@@ -128,7 +128,8 @@ const wchar_t* HostUsage()
            L"  --out FOLDER        save into this folder (else the Documents folder)\n"
            L"  --scan-and-save     scan and save once, without the main window; exit code 0 only when a file\n"
            L"                      was saved, whose path is printed\n"
-           L"  --language TAG      the user interface's language, such as de-DE\n"
+           L"  --language TAG      the user interface's language, such as de-DE (./run also sets up its\n"
+           L"                      fonts and locale)\n"
            L"  --twain             serve the user interface as the TWAIN data source does\n"
            L"  --devices N         the number of devices the host knows (default 1)\n"
            L"  --manual-duplex     two-sided scans need the stack turned by hand\n"
@@ -136,6 +137,8 @@ const wchar_t* HostUsage()
            L"  --analyze FILE...   print what the DLL's analysis functions say of each image, then end\n"
            L"  --help              this text\n"
            L"\n"
+           L"\n"
+           L"./run also takes --dpi N: the screen's dots per inch for this run (default 96).\n"
            L"Paths may be Linux paths.\n";
 }
 

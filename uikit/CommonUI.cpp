@@ -85,43 +85,95 @@ struct Language
     std::span<const MetricNumber> differences;
 };
 
-// The languages whose widths have not been measured against their string tables yet. They stand on the
-// English numbers with the differences that every translation shares; the translation work fills in their
-// rows (as for Arabic, German and Japanese) and takes them off this list.
-constexpr std::span<const MetricNumber> kWidthsAwaitingTranslation{};
+// The other languages, measured against their string tables in their own faces: a width grows where a
+// translated caption needs it (its neighbours move with it), among the ids that may differ between
+// languages; where that was not enough, the translation was shortened instead. A language whose texts fit
+// the English numbers has no row beyond the differences that every translation shares.
+constexpr MetricNumber kCatalan[] = {{43, 415}, {83, 410}, {96, 105}, {103, 167}, {115, 263}, {116, 155}, {173, 390}};
+
+constexpr MetricNumber kCzech[] = {{83, 340}, {115, 198}, {116, 90}, {119, 345}};
+
+constexpr MetricNumber kDanish[] = {{83, 315}, {115, 198}, {116, 90}};
+
+constexpr MetricNumber kGreek[] = {{43, 435},  {83, 390},  {114, 105}, {115, 218}, {116, 110}, {119, 295},
+                                   {132, 125}, {133, 285}, {136, 130}, {187, 260}, {209, 185}, {212, 175}};
+
+constexpr MetricNumber kSpanish[] = {{43, 495},  {83, 420},  {96, 110},  {103, 162}, {115, 208},
+                                     {116, 100}, {119, 300}, {173, 400}, {187, 250}};
+
+constexpr MetricNumber kFinnish[] = {{43, 450}, {83, 365}, {115, 243}, {116, 135}, {119, 295}};
+
+constexpr MetricNumber kFrench[] = {{43, 500},  {83, 420},  {96, 115},  {103, 157}, {115, 208},
+                                    {116, 100}, {119, 285}, {173, 400}, {187, 255}, {202, 210}};
+
+constexpr MetricNumber kCroatian[] = {{83, 350}, {115, 263}, {116, 155}, {119, 300}};
+
+constexpr MetricNumber kHungarian[] = {{43, 410}, {83, 340}, {96, 105}, {103, 167}, {114, 105}, {187, 240}};
+
+constexpr MetricNumber kIndonesian[] = {{83, 350}, {115, 203}, {116, 95}, {119, 310}, {173, 375}, {187, 235}};
+
+constexpr MetricNumber kItalian[] = {{43, 470}, {83, 375}, {96, 95}, {103, 177}, {173, 410}};
+
+constexpr MetricNumber kNorwegian[] = {{83, 330}, {115, 203}, {116, 95}, {173, 365}};
+
+constexpr MetricNumber kDutch[] = {{43, 475},  {81, 130},  {83, 395},  {84, 100},  {96, 100}, {97, 100},
+                                   {103, 172}, {115, 208}, {117, 118}, {118, 208}, {119, 270}};
+
+constexpr MetricNumber kPolish[] = {{83, 340}, {115, 228}, {116, 120}, {119, 290}, {187, 230}};
+
+constexpr MetricNumber kPortugueseBrazil[] = {{43, 465},  {83, 420},  {96, 100}, {103, 172},
+                                              {119, 305}, {173, 420}, {187, 245}};
+
+constexpr MetricNumber kPortuguesePortugal[] = {{43, 435},  {83, 420},  {96, 100}, {103, 172},
+                                                {119, 305}, {173, 380}, {187, 245}};
+
+constexpr MetricNumber kRomanian[] = {{43, 430}, {83, 385}, {115, 218}, {116, 110}, {119, 285}};
+
+constexpr MetricNumber kRussian[] = {{43, 440},  {83, 420},  {96, 90},   {103, 182}, {115, 213}, {116, 105},
+                                     {119, 380}, {132, 105}, {133, 245}, {136, 110}, {173, 430}, {187, 220}};
+
+constexpr MetricNumber kSlovak[] = {{83, 350}, {115, 228}, {116, 120}, {119, 320}, {187, 220}};
+
+constexpr MetricNumber kSlovenian[] = {{83, 365}, {115, 238}, {116, 130}, {119, 275}};
+
+constexpr MetricNumber kSwedish[] = {{83, 400}, {115, 218}, {116, 110}, {173, 365}};
+
+constexpr MetricNumber kThai[] = {{83, 350}};
+
+constexpr MetricNumber kTurkish[] = {{83, 320}, {115, 233}, {116, 125}};
 
 constexpr Language kLanguages[] = {
     {1025, L"Orvan Sans", 190, kArabic},
-    {1027, L"Orvan Sans", 180, kWidthsAwaitingTranslation},
-    {1028, L"MS Shell Dlg", 170, kWidthsAwaitingTranslation},
-    {1029, L"Orvan Sans", 170, kWidthsAwaitingTranslation},
-    {1030, L"Orvan Sans", 240, kWidthsAwaitingTranslation},
+    {1027, L"Orvan Sans", 180, kCatalan},
+    {1028, L"MS Shell Dlg", 170, {}},
+    {1029, L"Orvan Sans", 170, kCzech},
+    {1030, L"Orvan Sans", 240, kDanish},
     {1031, L"Orvan Sans", 170, kGerman},
-    {1032, L"MS Shell Dlg", 200, kWidthsAwaitingTranslation},
+    {1032, L"MS Shell Dlg", 200, kGreek},
     {1033, L"Orvan Sans", 170, {}},
-    {1034, L"Orvan Sans", 165, kWidthsAwaitingTranslation},
-    {1035, L"Orvan Sans", 185, kWidthsAwaitingTranslation},
-    {1036, L"Orvan Sans", 170, kWidthsAwaitingTranslation},
-    {1037, L"Microsoft Sans Serif", 190, kWidthsAwaitingTranslation},
-    {1038, L"Orvan Sans", 180, kWidthsAwaitingTranslation},
-    {1040, L"Orvan Sans", 160, kWidthsAwaitingTranslation},
+    {1034, L"Orvan Sans", 165, kSpanish},
+    {1035, L"Orvan Sans", 185, kFinnish},
+    {1036, L"Orvan Sans", 170, kFrench},
+    {1037, L"Microsoft Sans Serif", 190, {}},
+    {1038, L"Orvan Sans", 180, kHungarian},
+    {1040, L"Orvan Sans", 160, kItalian},
     {1041, L"Arial", 170, kJapanese},
-    {1042, L"Malgun Gothic", 170, kWidthsAwaitingTranslation},
-    {1043, L"Orvan Sans", 200, kWidthsAwaitingTranslation},
-    {1044, L"Orvan Sans", 170, kWidthsAwaitingTranslation},
-    {1045, L"Orvan Sans", 215, kWidthsAwaitingTranslation},
-    {1046, L"Orvan Sans", 200, kWidthsAwaitingTranslation},
-    {1048, L"Orvan Sans", 200, kWidthsAwaitingTranslation},
-    {1049, L"MS Shell Dlg", 255, kWidthsAwaitingTranslation},
-    {1050, L"Orvan Sans", 175, kWidthsAwaitingTranslation},
-    {1051, L"Orvan Sans", 170, kWidthsAwaitingTranslation},
-    {1053, L"Orvan Sans", 160, kWidthsAwaitingTranslation},
-    {1054, L"Microsoft Sans Serif", 160, kWidthsAwaitingTranslation},
-    {1055, L"Orvan Sans", 170, kWidthsAwaitingTranslation},
-    {1057, L"Orvan Sans", 235, kWidthsAwaitingTranslation},
-    {1060, L"Orvan Sans", 190, kWidthsAwaitingTranslation},
-    {2052, L"SimHei", 190, kWidthsAwaitingTranslation},
-    {2070, L"Orvan Sans", 170, kWidthsAwaitingTranslation},
+    {1042, L"Malgun Gothic", 170, {}},
+    {1043, L"Orvan Sans", 200, kDutch},
+    {1044, L"Orvan Sans", 170, kNorwegian},
+    {1045, L"Orvan Sans", 215, kPolish},
+    {1046, L"Orvan Sans", 200, kPortugueseBrazil},
+    {1048, L"Orvan Sans", 200, kRomanian},
+    {1049, L"MS Shell Dlg", 255, kRussian},
+    {1050, L"Orvan Sans", 175, kCroatian},
+    {1051, L"Orvan Sans", 170, kSlovak},
+    {1053, L"Orvan Sans", 160, kSwedish},
+    {1054, L"Microsoft Sans Serif", 160, kThai},
+    {1055, L"Orvan Sans", 170, kTurkish},
+    {1057, L"Orvan Sans", 235, kIndonesian},
+    {1060, L"Orvan Sans", 190, kSlovenian},
+    {2052, L"SimHei", 190, {}},
+    {2070, L"Orvan Sans", 170, kPortuguesePortugal},
 };
 
 constexpr LANGID kEnglishUs = 1033;

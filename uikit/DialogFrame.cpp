@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 #include "uikit/TextDrawer.h"
+#include "uikit/controls/RightToLeft.h"
 
 #include <OrvanScanUI/Host.h>
 
@@ -176,7 +177,8 @@ DialogFrame CBorderlessDialog::BorderlessTemplate()
 {
     DialogFrame frame;
     frame.style = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX | DS_SHELLFONT | DS_SYSMODAL;
-    frame.exStyle = WS_EX_CONTROLPARENT;
+    // The templates of Arabic and Hebrew are mirrored.
+    frame.exStyle = WS_EX_CONTROLPARENT | RightToLeftTemplateStyles(Framework::ResourceLanguage());
     frame.width = 316;
     frame.height = 129;
     return frame;

@@ -1,6 +1,8 @@
 // The one font lookup of the user interface. A face name (the language's face, as a rule) is resolved to a
-// family that is installed; when the face is not installed the first installed family of a fixed fall-back
-// list takes its place, and failing those any installed family. GDI+ has no fall-back of its own (a font of
+// family that is installed and draws the letters of the resource language (Framework::ResourceLanguage): a
+// Japanese interface whose face is mapped to a Latin font gets a Japanese one instead. When the face does
+// not do, the first family of a fall-back list that does takes its place (the faces of the language's
+// script first), and failing those any installed family. GDI+ has no fall-back of its own (a font of
 // an unknown face draws nothing), so every GDI+ and GDI font of the toolkit is made here.
 //
 // Sizes: GDI+ fonts take points and are made in pixels for ScreenDpi, so that text scales like every other
@@ -25,8 +27,8 @@ enum class FontWeight
     Bold
 };
 
-// The installed family that draws the face: the face itself when installed, else a fall-back. Empty only
-// when no font at all is installed.
+// The installed family that draws the face in the resource language: the face itself when installed and
+// it has the language's letters, else a fall-back. Empty only when no font at all is installed.
 std::wstring ResolveFontFamily(const std::wstring& face);
 
 // The language's face (g_commonUI's, or US English's before an instance exists).

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -255,7 +257,38 @@ std::wstring FittedWithEllipsis(Gdiplus::Graphics& graphics, std::wstring_view t
     return fitted + L"...";
 }
 
+std::mutex g_watcherLock;
+std::shared_ptr<const std::function<void(const CutText&)>> g_cutTextWatcher;
+
+std::shared_ptr<const std::function<void(const CutText&)>> CutTextWatcher()
+{
+    const std::lock_guard<std::mutex> hold(g_watcherLock);
+    return g_cutTextWatcher;
+}
+
+// GDI+ measures a line with a padding of a sixth of the em on either side, which the glyphs never reach:
+// a box that is short by less than that still shows every glyph.
+void ReportIfCut(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdiplus::RectF& box, const TextStyle& style)
+{
+    const auto watcher = CutTextWatcher();
+    if (!watcher || style.ellipsis)
+        return;
+    const Gdiplus::SizeF needed = MeasureUiText(graphics, text, style, style.wrap ? box.Width : 100000.0f);
+    const float padding = PointsToPixels(style.points) / 3.0f;
+    const bool tooWide = needed.Width > box.Width + padding;
+    const bool tooTall = style.wrap && needed.Height > box.Height + padding;
+    if (tooWide || tooTall)
+        (*watcher)({std::wstring(text), {box.Width, box.Height}, needed});
+}
+
 } // namespace
+
+void WatchCutTexts(std::function<void(const CutText&)> watcher)
+{
+    auto shared = watcher ? std::make_shared<const std::function<void(const CutText&)>>(std::move(watcher)) : nullptr;
+    const std::lock_guard<std::mutex> hold(g_watcherLock);
+    g_cutTextWatcher = std::move(shared);
+}
 
 bool HasRightToLeftLetters(std::wstring_view text) noexcept
 {
@@ -269,6 +302,7 @@ void DrawUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdipl
 {
     if (text.empty())
         return;
+    ReportIfCut(graphics, text, box, style);
     if (RightToLeft(text, style)) {
         DrawWithGdi(graphics, text, box, style);
         return;

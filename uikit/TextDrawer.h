@@ -10,6 +10,7 @@
 
 #include "uikit/Fonts.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,3 +42,17 @@ void DrawUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdipl
 // The size the text takes in the style, wrapped to maxWidth when the style wraps (one line otherwise).
 Gdiplus::SizeF MeasureUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const TextStyle& style,
                              float maxWidth = 100000.0f);
+
+// A text that did not fit its box: one line wider than its box without an ellipsis to end it, or wrapped
+// lines taller than their box. Sizes are in the drawing surface's units, as the box is.
+struct CutText
+{
+    std::wstring text;
+    Gdiplus::SizeF box;
+    Gdiplus::SizeF needed;
+};
+
+// Watches every text that DrawUiText draws and reports the ones that do not fit, on the drawing thread;
+// an empty watcher stops watching. The layout checks of the 31 languages use it: a cut caption is a fault
+// of a window's layout that no pixel test finds in every language. Costs nothing while nobody watches.
+void WatchCutTexts(std::function<void(const CutText&)> watcher);

@@ -43,4 +43,12 @@ bool WriteWholeFile(const std::wstring& path, const std::string& bytes)
            written == bytes.size() && FlushFileBuffers(file.get());
 }
 
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name)
+{
+    if (folder.empty())
+        return name;
+    const wchar_t last = folder.back();
+    return (last == L'\\' || last == L'/') ? folder + name : folder + L"\\" + name;
+}
+
 } // namespace SampleHost

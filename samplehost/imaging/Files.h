@@ -12,4 +12,7 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path);
 // Creates or truncates the file and writes the bytes, flushed to disk; false on any failure.
 bool WriteWholeFile(const std::wstring& path, const std::string& bytes);
 
+// The name inside the folder, with one separator between them; the name alone for an empty folder.
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
+
 } // namespace SampleHost

@@ -102,6 +102,8 @@ inline constexpr int SkipOnePage = 2;
 
 // The highest resolution of the document feeder; the flatbed goes to the highest choice.
 inline constexpr int kMaxFeederResolution = 300;
+// The highest resolution that a scan asks of either source.
+inline constexpr int kMaxScanResolution = 600;
 
 // Every setting of the store, in id order.
 const std::vector<SettingDef>& SettingCatalog();

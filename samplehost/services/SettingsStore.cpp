@@ -1,6 +1,6 @@
 #include "samplehost/services/SettingsStore.h"
 
-#include "samplehost/services/FileTypes.h"
+#include "samplehost/services/FileNames.h"
 #include "samplehost/services/SelectionShape.h"
 
 #include <algorithm>
@@ -37,36 +37,6 @@ std::wstring FloatText(float value)
 {
     wchar_t text[32];
     std::swprintf(text, 32, L"%.2f", static_cast<double>(value));
-    return text;
-}
-
-std::wstring TwoDigits(int value)
-{
-    wchar_t text[8];
-    std::swprintf(text, 8, L"%02d", value);
-    return text;
-}
-
-std::wstring DatePart(const SYSTEMTIME& now, int format)
-{
-    const std::wstring year = std::to_wstring(now.wYear);
-    const std::wstring month = TwoDigits(now.wMonth);
-    const std::wstring day = TwoDigits(now.wDay);
-    switch (format) {
-    case 1:
-        return day + L"-" + month + L"-" + year;
-    case 2:
-        return month + L"-" + day + L"-" + year;
-    default:
-        return year + L"-" + month + L"-" + day;
-    }
-}
-
-std::wstring TimePart(const SYSTEMTIME& now, int format)
-{
-    std::wstring text = TwoDigits(now.wHour) + L"-" + TwoDigits(now.wMinute);
-    if (format == 0)
-        text += L"-" + TwoDigits(now.wSecond);
     return text;
 }
 
@@ -164,30 +134,6 @@ int CSettingsStore::ReadInteger(SettingId id) const
 IntegerReader CSettingsStore::Reader() const
 {
     return [this](SettingId id) { return ReadInteger(id); };
-}
-
-int CSettingsStore::PageResolution() const
-{
-    return m_page.resolution > 0 ? m_page.resolution : std::max(1, m_values.integers.at(S::Resolution));
-}
-
-double CSettingsStore::ThousandthsPerViewerPixel() const
-{
-    // Viewer pixels -> scan pixels -> thousandths of an inch.
-    const double scale = std::max(1, m_page.selectionScale) / 1000.0;
-    return 1000.0 / (scale * PageResolution());
-}
-
-int CSettingsStore::SelectionFigure(SettingId id) const
-{
-    if (!m_page.selection)
-        return 0;
-    const Quelto::SelectionGeometry& g = *m_page.selection;
-    const double figure = id == S::SelectionX       ? g.x
-                          : id == S::SelectionY     ? g.y
-                          : id == S::SelectionWidth ? g.width
-                                                    : g.height;
-    return static_cast<int>(std::lround(figure * ThousandthsPerViewerPixel()));
 }
 
 int CSettingsStore::GetValue(SettingId id)
@@ -302,15 +248,6 @@ bool CSettingsStore::IsSupported(SettingId id)
            std::find(m_unsupported.begin(), m_unsupported.end(), id) == m_unsupported.end();
 }
 
-bool CSettingsStore::GetRecord(SettingId id, void* buffer, std::size_t size)
-{
-    std::lock_guard lock(m_lock);
-    if (id != S::SelectionGeometry || size != Quelto::kSelectionGeometrySize || !buffer || !m_page.selection)
-        return false;
-    std::memcpy(buffer, &*m_page.selection, size);
-    return true;
-}
-
 void CSettingsStore::GetRectValue(Quelto::PixelRect& out, SettingId id)
 {
     std::lock_guard lock(m_lock);
@@ -322,29 +259,7 @@ void CSettingsStore::ComposeFileName(std::wstring& out)
     std::lock_guard lock(m_lock);
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    std::wstring name;
-    auto append = [&name](const std::wstring& part) {
-        if (part.empty())
-            return;
-        if (!name.empty())
-            name += L"_";
-        name += part;
-    };
-    if (ReadInteger(S::FileNameUseBase))
-        append(m_values.texts[S::BaseFileName]);
-    if (ReadInteger(S::FileNameUseDate))
-        append(DatePart(now, ReadInteger(S::FileNameDateFormat)));
-    if (ReadInteger(S::FileNameUseTime))
-        append(TimePart(now, ReadInteger(S::FileNameTimeFormat)));
-    if (name.empty())
-        name = L"Scan";
-    out = name + FileExtension(static_cast<Quelto::FileType>(ReadInteger(S::FileType)));
-}
-
-bool CSettingsStore::IsScanAreaSaveBlocked()
-{
-    std::lock_guard lock(m_lock);
-    return !m_page.selection;
+    out = ComposedFileName(m_values.texts[S::BaseFileName], Reader(), now);
 }
 
 bool CSettingsStore::PagesPresent() const
@@ -365,12 +280,6 @@ SettingValues CSettingsStore::Snapshot(bool shortcutOnly) const
     for (const auto& [id, unused] : defaults.texts)
         snapshot.texts[id] = m_values.texts.at(id);
     return snapshot;
-}
-
-PageSettings CSettingsStore::CurrentPageSettings() const
-{
-    std::lock_guard lock(m_lock);
-    return m_page;
 }
 
 // ---- Writing. ----
@@ -426,60 +335,6 @@ void CSettingsStore::StoreInteger(SettingId id, int value, Notices& notices)
     RevalidateAll(notices);
 }
 
-void CSettingsStore::WriteSelectionFigure(SettingId id, int value, Notices& notices)
-{
-    if (id == S::StraightenAngle && !m_page.selection) {
-        if (m_page.straightenAngle == value)
-            return;
-        m_page.straightenAngle = value;
-        Changed(id, notices);
-        return;
-    }
-    Quelto::SelectionGeometry g = m_page.selection.value_or(MakeSelection(0, 0, 0, 0, 0));
-    const double pixels = value / ThousandthsPerViewerPixel();
-    double x = g.x, y = g.y, width = g.width, height = g.height, angle = g.angleDegrees;
-    switch (id) {
-    case S::SelectionX:
-        x = pixels;
-        break;
-    case S::SelectionY:
-        y = pixels;
-        break;
-    case S::SelectionWidth:
-        width = pixels;
-        break;
-    case S::SelectionHeight:
-        height = pixels;
-        break;
-    default:
-        angle = value / 1000.0;
-        break;
-    }
-    const Quelto::SelectionGeometry changed = MakeSelection(x, y, width, height, angle);
-    const bool figureOfOrigin = id == S::SelectionX || id == S::SelectionY;
-    StoreSelection(changed, Notice::PageImageChanged,
-                   figureOfOrigin ? static_cast<int>(id) : static_cast<int>(S::SelectionGeometry), id, notices);
-}
-
-void CSettingsStore::StoreSelection(std::optional<Quelto::SelectionGeometry> selection, Notice code, int argument,
-                                    SettingId id, Notices& notices)
-{
-    const auto bytes = [](const std::optional<Quelto::SelectionGeometry>& g) {
-        return g ? std::string(reinterpret_cast<const char*>(&*g), sizeof(*g)) : std::string();
-    };
-    if (bytes(m_page.selection) == bytes(selection))
-        return;
-    constexpr std::size_t kMostUndoableChanges = 50;
-    if (m_page.selectionHistory.size() == kMostUndoableChanges)
-        m_page.selectionHistory.erase(m_page.selectionHistory.begin());
-    m_page.selectionHistory.push_back(m_page.selection);
-    m_page.selection = selection;
-    if (m_viewerScale)
-        m_page.selectionScale = std::max(1, m_viewerScale());
-    Changed(id, notices);
-    notices.emplace_back(code, argument);
-}
-
 void CSettingsStore::SetValue(SettingId id, int value)
 {
     Notices notices;
@@ -517,20 +372,6 @@ void CSettingsStore::SetFloat(SettingId id, float value)
         if (!StoreIfChanged(m_values.floats[id], value))
             return;
         Changed(id, notices);
-    }
-    Send(notices);
-}
-
-void CSettingsStore::SetRecord(SettingId id, const void* data, std::size_t size)
-{
-    if (id != S::SelectionGeometry || size != Quelto::kSelectionGeometrySize || !data)
-        return;
-    Quelto::SelectionGeometry record;
-    std::memcpy(&record, data, size);
-    Notices notices;
-    {
-        std::lock_guard lock(m_lock);
-        StoreSelection(record, Notice::PageImageChanged, static_cast<int>(S::SelectionGeometry), id, notices);
     }
     Send(notices);
 }
@@ -645,74 +486,6 @@ void CSettingsStore::CancelEdit()
         ApplyLocked(*m_editState, notices);
     }
     Send(notices);
-}
-
-void CSettingsStore::SwapInPageSettings(const PageSettings& page)
-{
-    {
-        std::lock_guard lock(m_lock);
-        m_page = page;
-        ++m_changeState;
-    }
-    Send({{Notice::PagePropertiesChanged, 0}});
-}
-
-void CSettingsStore::TurnCurrentPage(int quarterTurns)
-{
-    Notices notices;
-    {
-        std::lock_guard lock(m_lock);
-        m_page.selection.reset();
-        m_page.selectionHistory.clear();
-        StoreInteger(S::PageRotation, ((m_page.quarterTurns + quarterTurns) % 4 + 4) % 4, notices);
-    }
-    Send(notices);
-}
-
-void CSettingsStore::ClearCurrentSelection()
-{
-    Notices notices;
-    {
-        std::lock_guard lock(m_lock);
-        StoreSelection(std::nullopt, Notice::PageImageChanged, static_cast<int>(S::SelectionGeometry),
-                       S::SelectionGeometry, notices);
-    }
-    Send(notices);
-}
-
-int CSettingsStore::UndoableSelectionChanges() const
-{
-    std::lock_guard lock(m_lock);
-    return static_cast<int>(m_page.selectionHistory.size());
-}
-
-void CSettingsStore::ForgetSelectionChanges()
-{
-    std::lock_guard lock(m_lock);
-    m_page.selectionHistory.clear();
-}
-
-void CSettingsStore::UndoSelectionChange()
-{
-    Notices notices;
-    {
-        std::lock_guard lock(m_lock);
-        if (m_page.selectionHistory.empty())
-            return;
-        const std::size_t before = m_page.selectionHistory.size();
-        const std::optional<Quelto::SelectionGeometry> previous = m_page.selectionHistory.back();
-        StoreSelection(previous, Notice::PageImageChanged, static_cast<int>(S::SelectionGeometry), S::SelectionGeometry,
-                       notices);
-        // Storing pushed the undone selection; an undo is not itself undoable.
-        m_page.selectionHistory.resize(before - 1);
-    }
-    Send(notices);
-}
-
-void CSettingsStore::SetViewerScaleSource(std::function<int()> source)
-{
-    std::lock_guard lock(m_lock);
-    m_viewerScale = std::move(source);
 }
 
 void CSettingsStore::PrepareScan()

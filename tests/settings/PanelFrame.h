@@ -47,11 +47,17 @@ private:
     }
 };
 
-// A tab page with the rollouts built so far, one a row, and its summary made of their tab lines.
+// A tab page with the rollouts built so far (or the ones given), one a row, and its summary made of their
+// tab lines.
 class CRolloutsPage final : public CDetailTab
 {
 public:
+    using RolloutMaker = RolloutHeader (*)(CWnd&, LayoutKind, double, double, double);
+
     using CDetailTab::CDetailTab;
+    CRolloutsPage(CWnd& panel, int panelKind, std::vector<RolloutMaker> makers)
+        : CDetailTab(panel, panelKind), m_makers(std::move(makers))
+    {}
 
     std::vector<RolloutHeader> headers;
 
@@ -66,12 +72,14 @@ protected:
     bool OnInitDialog() override
     {
         CDetailTab::OnInitDialog();
-        const auto makers = {CreateMergeRollout,       CreateMisfeedRollout,     CreateThresholdRollout,
-                             CreateExposureRollout,    CreateBlankPageRollout,   CreateBkgndFilterRollout,
-                             CreateRemoveNoiseRollout, CreateFileTypeRollout,    CreateFileNameRollout,
-                             CreateEdgeEraseRollout,   CreateOrientationRollout, CreateAutoColorRollout};
+        if (m_makers.empty()) {
+            m_makers = {CreateMergeRollout,       CreateMisfeedRollout,     CreateThresholdRollout,
+                        CreateExposureRollout,    CreateBlankPageRollout,   CreateBkgndFilterRollout,
+                        CreateRemoveNoiseRollout, CreateFileTypeRollout,    CreateFileNameRollout,
+                        CreateEdgeEraseRollout,   CreateOrientationRollout, CreateAutoColorRollout};
+        }
         double row = 0;
-        for (const auto& make : makers)
+        for (const RolloutMaker make : m_makers)
             headers.push_back(make(*this, LayoutKind::DetailTab, 0, row++, 0));
         UpdateSummary();
         return true;
@@ -83,6 +91,9 @@ protected:
             header->SyncRollout();
         return false;
     }
+
+private:
+    std::vector<RolloutMaker> m_makers;
 };
 
 // Every notice of the bus, in order.

@@ -2,7 +2,8 @@
 // write the host's settings, shortcuts and images. While a CSampleHostServices lives, g_host, g_settings,
 // g_shortcuts, g_images and g_discovery are the host's, g_commonUI is US English, g_broadcaster is a real
 // broadcaster handed to the settings store (so the store's notices reach every messenger, as they do in the
-// product), and g_director is a director that records the messages it is asked to show.
+// product), and g_director is a director that records the messages it is asked to show. A config with a
+// language makes g_commonUI and the resource language that language's instead, for the test's life.
 //
 // The recording director behaves towards the focus as a modal message box does: while a message "shows"
 // the focus is on a window of its own, and afterwards it goes back where it was. Everything else the
@@ -93,18 +94,8 @@ class CSampleHostServices
 {
 public:
     explicit CSampleHostServices(SampleHost::HostConfig config = {})
-        : host(std::move(config)), director(host), m_commonUI(Quelto::CreateCommonUI(1033))
-    {
-        g_host = &host;
-        g_settings = &host.Settings();
-        g_shortcuts = host.GetShortcuts();
-        g_images = host.GetImages();
-        g_discovery = host.GetDeviceDiscovery();
-        g_director = &director;
-        g_commonUI = m_commonUI.get();
-        g_broadcaster = &m_broadcaster;
-        host.Settings().SetBroadcaster(&m_broadcaster);
-    }
+        : CSampleHostServices(config.language, std::move(config))
+    {}
 
     ~CSampleHostServices()
     {
@@ -117,6 +108,8 @@ public:
         g_director = nullptr;
         g_commonUI = nullptr;
         g_broadcaster = nullptr;
+        if (m_language != 0)
+            Framework::SetResourceLanguage(Framework::kFallbackLanguage);
     }
 
     CSampleHostServices(const CSampleHostServices&) = delete;
@@ -128,7 +121,27 @@ public:
     CRecordingDirector director;
 
 private:
+    CSampleHostServices(LANGID language, SampleHost::HostConfig config)
+        : host(std::move(config)),
+          director(host),
+          m_commonUI(Quelto::CreateCommonUI(language != 0 ? language : Framework::kFallbackLanguage)),
+          m_language(language)
+    {
+        if (language != 0)
+            Framework::SetResourceLanguage(language);
+        g_host = &host;
+        g_settings = &host.Settings();
+        g_shortcuts = host.GetShortcuts();
+        g_images = host.GetImages();
+        g_discovery = host.GetDeviceDiscovery();
+        g_director = &director;
+        g_commonUI = m_commonUI.get();
+        g_broadcaster = &m_broadcaster;
+        host.Settings().SetBroadcaster(&m_broadcaster);
+    }
+
     std::unique_ptr<Quelto::ICommonUI> m_commonUI;
+    LANGID m_language;
     CMessageBroadcaster m_broadcaster;
 };
 

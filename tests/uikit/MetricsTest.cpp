@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -121,6 +122,40 @@ TEST_F(Metrics, TranslationsDifferFromEnglishWhereTheirRowsSay)
     EXPECT_EQ(french->Metric(MetricId::DeviceConfigAddressWidth), 300) << "shared by every translation";
     EXPECT_EQ(french->Metric(MetricId::ButtonExtraHeight), 0);
     EXPECT_EQ(English(MetricId::DeviceConfigApplyX), 525);
+}
+
+// Only these base ids may differ from English; the derived ids follow from them.
+bool MayDiffer(int id)
+{
+    const auto in = [id](int first, int last) { return id >= first && id <= last; };
+    return in(13, 13) || in(37, 37) || in(40, 40) || in(43, 43) || in(45, 45) || in(49, 51) || in(53, 53) ||
+           in(56, 56) || in(58, 58) || in(80, 81) || in(83, 84) || in(91, 92) || in(96, 108) || in(112, 121) ||
+           in(125, 149) || in(151, 152) || in(155, 156) || in(158, 158) || in(160, 160) || in(165, 174) ||
+           in(177, 177) || in(179, 179) || in(187, 187) || in(190, 190) || in(202, 203) || in(209, 210) || in(212, 213);
+}
+
+TEST_F(Metrics, EveryLanguageWidensOnlyWhatMayDifferAndKeepsItsButtonsApart)
+{
+    SetScreenDpi(96);
+    const auto english = Quelto::CreateCommonUI(1033);
+    const std::set<int> derived = {9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28, 30, 157};
+    for (const LANGID language : kLanguages) {
+        const auto ui = Quelto::CreateCommonUI(language);
+        for (int id = 1; id <= kLastMetricId; ++id) {
+            if (!MayDiffer(id) && !derived.contains(id)) {
+                EXPECT_EQ(ui->GetMetric(id), english->GetMetric(id)) << language << " id " << id;
+            }
+        }
+        // Buttons placed from the same edge keep a gap between them, however wide a translation made them.
+        using M = MetricId;
+        const auto m = [&ui](M id) { return ui->Metric(id); };
+        EXPECT_GT(m(M::MessageBoxRetryOffset) - m(M::MessageBoxRetryWidth), m(M::MessageBoxLastButtonOffset))
+            << language;
+        EXPECT_GE(m(M::MessageBoxLastButtonOffset), m(M::DialogButtonWidth)) << language;
+        EXPECT_GT(m(M::FixButtonOffset) - m(M::FixCloseButtonWidth), m(M::CloseButtonOffset)) << language;
+        EXPECT_LT(m(M::DevicePickerSelectX) + m(M::DevicePickerSelectWidth), m(M::DevicePickerCancelX)) << language;
+        EXPECT_LE(m(M::DevicePickerCancelX) + m(M::DialogButtonWidth), m(M::DevicePickerWidth)) << language;
+    }
 }
 
 TEST_F(Metrics, EachLanguageNamesItsFace)

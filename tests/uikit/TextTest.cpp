@@ -8,7 +8,11 @@
 #include "uikit/Painting.h"
 #include "uikit/TextDrawer.h"
 
+#include "framework/Resources.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,70 @@ TEST(FontLookup, AFaceThatIsNotInstalledFallsBackToOneThatIs)
         EXPECT_EQ(installed.GetLastStatus(), Gdiplus::Ok) << family.c_str();
     }
     EXPECT_EQ(ResolveFontFamily(L"DejaVu Sans"), L"DejaVu Sans") << "an installed face is kept";
+}
+
+// Whether text in the family comes out with the letter's own glyph.
+bool DrawsLetter(const std::wstring& family, wchar_t letter)
+{
+    const CGdiFont font = CreateUiGdiFont(16, FontWeight::Regular, family);
+    const CMemoryDC dc(nullptr);
+    const CSelection selected(dc.Get(), font.Get());
+    WORD glyph = 0xFFFF;
+    GetGlyphIndicesW(dc.Get(), &letter, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+    return glyph != 0xFFFF;
+}
+
+TEST(FontLookup, AFaceWithoutTheLanguagesLettersGivesWayToOneWithThem)
+{
+    const struct
+    {
+        LANGID language;
+        const wchar_t* face;
+        wchar_t letter;
+    } cases[] = {
+        {1041, L"Arial", L'\x3042'},
+        {1042, L"Malgun Gothic", L'\xD55C'},
+        {2052, L"SimHei", L'\x4E2D'},
+        {1028, L"MS Shell Dlg", L'\x6A94'},
+        {1054, L"Microsoft Sans Serif", L'\x0E01'},
+        {1025, L"Orvan Sans", L'\x0627'},
+        {1037, L"Microsoft Sans Serif", L'\x05D0'},
+    };
+    for (const auto& c : cases) {
+        Framework::SetResourceLanguage(c.language);
+        const std::wstring family = ResolveFontFamily(c.face);
+        EXPECT_TRUE(DrawsLetter(family, c.letter))
+            << c.language << " got " << std::string(family.begin(), family.end());
+    }
+    Framework::SetResourceLanguage(Framework::kFallbackLanguage);
+    EXPECT_EQ(ResolveFontFamily(L"DejaVu Sans"), L"DejaVu Sans") << "English keeps an installed face";
+}
+
+TEST(TextDrawer, ReportsTheTextsThatItsWatcherMustKnowAreCut)
+{
+    Gdiplus::Bitmap surface(400, 60, PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(&surface);
+    std::vector<CutText> cut;
+    WatchCutTexts([&cut](const CutText& text) { cut.push_back(text); });
+    const std::wstring caption = L"A caption much too long for its little box";
+    TextStyle style;
+    DrawUiText(graphics, caption, Gdiplus::RectF(0, 0, 60, 20), style);
+    DrawUiText(graphics, caption, Gdiplus::RectF(0, 0, 390, 20), style);
+    TextStyle dotted = style;
+    dotted.ellipsis = true;
+    DrawUiText(graphics, caption, Gdiplus::RectF(0, 0, 60, 20), dotted);
+    TextStyle wrapped = style;
+    wrapped.wrap = true;
+    DrawUiText(graphics, caption, Gdiplus::RectF(0, 0, 100, 20), wrapped);
+    DrawUiText(graphics, L"\x0645\x0633\x062D \x0636\x0648\x0626\x064A \x062C\x062F\x064A\x062F",
+               Gdiplus::RectF(0, 0, 20, 20), style);
+    WatchCutTexts({});
+    DrawUiText(graphics, caption, Gdiplus::RectF(0, 0, 60, 20), style);
+    ASSERT_EQ(cut.size(), 3u) << "the narrow line, the wrapped lines too tall and the narrow right-to-left line";
+    EXPECT_EQ(cut[0].text, caption);
+    EXPECT_FLOAT_EQ(cut[0].box.Width, 60.0f);
+    EXPECT_GT(cut[0].needed.Width, 60.0f);
+    EXPECT_GT(cut[1].needed.Height, 20.0f);
 }
 
 TEST(FontLookup, FontsAreMadeInPixelsForTheScreen)

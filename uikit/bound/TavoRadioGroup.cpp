@@ -45,13 +45,14 @@ bool CTavoRadioGroup::Create(const std::wstring& caption, Quelto::SettingId sett
     for (std::unique_ptr<CTavoRadio>& button : buttons)
         m_buttons.push_back(&Own(std::move(button)));
     if (!m_buttons.empty()) {
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof(placement);
-        GetWindowPlacement(m_buttons.front()->Handle(), &placement);
+        // The first button's rectangle in the parent's own coordinates, which a mirrored parent also counts
+        // from its right edge (MapWindowPoints then swaps left and right; the placement would not).
+        RECT first{};
+        GetWindowRect(m_buttons.front()->Handle(), &first);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&first), 2);
         auto label = std::make_unique<CLumoraLabel>();
-        label->Create(
-            parent, static_cast<UINT>(-1), caption, false,
-            {placement.rcNormalPosition.left, placement.rcNormalPosition.top - Scaled(21), bounds.width, Scaled(20)});
+        label->Create(parent, static_cast<UINT>(-1), caption, false,
+                      {std::min(first.left, first.right), first.top - Scaled(21), bounds.width, Scaled(20)});
         m_label = &Own(std::move(label));
     }
     Sync();

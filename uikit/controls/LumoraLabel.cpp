@@ -58,6 +58,14 @@ bool CLumoraLabel::ParentIsRightToLeft() const noexcept
     return IsLaidOutRightToLeft(m_parent);
 }
 
+LRESULT CLumoraLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The font is the label's own, selected when it paints; the system's static knows nothing of it.
+    if (message == WM_GETFONT)
+        return reinterpret_cast<LRESULT>(m_font.Get());
+    return CStatic::WindowProc(message, wParam, lParam);
+}
+
 bool CLumoraLabel::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     if (message != WM_CTLCOLORSTATIC)

@@ -25,10 +25,11 @@ public:
     void SetBackgroundColour(COLORREF colour);
     COLORREF TextColour() const noexcept { return m_textColour; }
     COLORREF BackgroundColour() const noexcept { return m_backgroundColour; }
-    // The font in use; null before the first paint.
+    // The font in use; null before the first paint. WM_GETFONT answers it too, as a static control does.
     HFONT Font() const noexcept { return m_font.Get(); }
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:

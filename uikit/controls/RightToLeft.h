@@ -23,6 +23,19 @@ inline void TakeRightToLeftLayout(HWND control) noexcept
     SetWindowLongW(control, GWL_EXSTYLE, GetWindowLongW(control, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
 }
 
+// Arabic and Hebrew: the languages whose windows are laid out and read right to left.
+inline bool IsRightToLeftLanguage(LANGID language) noexcept
+{
+    return PRIMARYLANGID(language) == LANG_ARABIC || PRIMARYLANGID(language) == LANG_HEBREW;
+}
+
+// The extended styles that a top-level window of the language's templates adds: laid out and reading
+// right to left, its scroll bars on the left. Child windows take the layout from their parent.
+inline DWORD RightToLeftTemplateStyles(LANGID language) noexcept
+{
+    return IsRightToLeftLanguage(language) ? WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR : 0;
+}
+
 // The rectangle as it stands in a space of the given width laid out the other way round.
 inline RECT MirroredIn(const RECT& rect, int width) noexcept
 {

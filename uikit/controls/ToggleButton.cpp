@@ -80,6 +80,8 @@ void CLumoraToggleButton::Paint(HDC dc)
         style.points = kCaptionPoints;
         style.color = IsWindowEnabled(*this) ? kCaptionColour : kDisabledCaptionColour;
         style.rightToLeft = mirrored;
+        // A caption longer than the control ends with "..." rather than stopping mid-letter at its edge.
+        style.ellipsis = true;
         const float left = mirrored ? 0.0f : static_cast<float>(Scaled(kCaptionLeft));
         const float width = static_cast<float>(m_size.cx - Scaled(kCaptionLeft));
         const Gdiplus::RectF box(left, static_cast<float>(Scaled(kBoxTop)), width,
