@@ -41,7 +41,7 @@ void write_region(const photo_region& region, multiphoto_region& out)
 
 } // namespace
 
-extern "C" int ORVAN_ANALYSIS_CALL MultiPhotoDetect(const image_descriptor* image, multiphoto_result* result)
+extern "C" int ORVANSCANUI_CALL MultiPhotoDetect(const image_descriptor* image, multiphoto_result* result)
 {
     if (result == nullptr)
         return 0;

@@ -1,5 +1,6 @@
 // Log modules on the real registry (a scratch key stands in for the current user) and real files.
 #include "LoggingFixture.h"
+#include "RegistryOpenCounter.h"
 
 #include "foundation/LoadTimeObjects.h"
 #include "foundation/logging/LineFormat.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace TarnLogging;
+using OrvanTests::CRegistryOpenCounter;
 using OrvanTests::LoggingTest;
 
 constexpr DWORD kTraceLines = kLineEntry | kLineExit;
@@ -182,6 +184,23 @@ TEST_F(LoggingTest, SettingsAreReadOncePerPollAlsoWhenNothingIsLogged)
     CLogModule fresh(L"Fresh", L"");
     Traced(fresh, "void Now()");
     EXPECT_EQ(LogText(), L"(->) Now\r\n(<-) Now\r\n");
+}
+
+// With logging off a traced call costs no registry key: only a poll opens one, and polls are
+// LogParmsPollTime apart (30 s here, the default).
+TEST_F(LoggingTest, WithLoggingOffTracedCallsBetweenPollsOpenNoRegistryKey)
+{
+    ConfigureRoot(0, 0, m_logFile);
+    CLogModule module(L"Quiet", L"");
+    const CRegistryOpenCounter opens;
+    ASSERT_TRUE(opens.Hooked());
+    Traced(module, "void FirstCallPolls()");
+    const long atPoll = opens.Opens();
+    EXPECT_GT(atPoll, 0) << "the first call reads the settings";
+    for (int i = 0; i < 1000; ++i)
+        Traced(module, "void CalledOften()");
+    EXPECT_EQ(opens.Opens(), atPoll);
+    EXPECT_EQ(GetFileAttributesW(m_logFile.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(LoggingTest, APollFindsTheOpenedFileAgainAndKeepsItsLines)
