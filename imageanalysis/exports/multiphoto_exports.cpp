@@ -34,7 +34,7 @@ void write_region(const photo_region& region, multiphoto_region& out)
     out.start_y = region.start_y;
     std::memcpy(out.corners, region.corners, sizeof out.corners);
     out.angle = region.angle;
-    const std::size_t values = std::min(region.outline.size(), std::size_t{2 * MULTIPHOTO_MAX_POINTS});
+    const std::size_t values = std::min(region.outline.size(), std::size_t{2} * MULTIPHOTO_MAX_POINTS);
     std::copy_n(region.outline.begin(), values, out.points);
     out.point_count = static_cast<uint32_t>(values / 2);
 }

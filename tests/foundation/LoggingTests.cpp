@@ -187,19 +187,24 @@ TEST_F(LoggingTest, SettingsAreReadOncePerPollAlsoWhenNothingIsLogged)
 }
 
 // With logging off a traced call costs no registry key: only a poll opens one, and polls are
-// LogParmsPollTime apart (30 s here, the default).
+// LogParmsPollTime apart (30 s here, the default). Off is both a user without a logging key and a key
+// that enables nothing.
 TEST_F(LoggingTest, WithLoggingOffTracedCallsBetweenPollsOpenNoRegistryKey)
 {
-    ConfigureRoot(0, 0, m_logFile);
-    CLogModule module(L"Quiet", L"");
-    const CRegistryOpenCounter opens;
-    ASSERT_TRUE(opens.Hooked());
-    Traced(module, "void FirstCallPolls()");
-    const long atPoll = opens.Opens();
-    EXPECT_GT(atPoll, 0) << "the first call reads the settings";
-    for (int i = 0; i < 1000; ++i)
-        Traced(module, "void CalledOften()");
-    EXPECT_EQ(opens.Opens(), atPoll);
+    for (const bool keyPresent : {false, true}) {
+        SCOPED_TRACE(keyPresent ? "a logging key that enables nothing" : "no logging key");
+        if (keyPresent)
+            ConfigureRoot(0, 0, m_logFile);
+        CLogModule module(keyPresent ? L"Configured" : L"Unconfigured", L"");
+        const CRegistryOpenCounter opens;
+        ASSERT_TRUE(opens.Hooked());
+        Traced(module, "void FirstCallPolls()");
+        const long atPoll = opens.Opens();
+        EXPECT_GT(atPoll, 0) << "the first call reads the settings";
+        for (int i = 0; i < 1000; ++i)
+            Traced(module, "void CalledOften()");
+        EXPECT_EQ(opens.Opens(), atPoll);
+    }
     EXPECT_EQ(GetFileAttributesW(m_logFile.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

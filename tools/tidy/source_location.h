@@ -8,7 +8,8 @@ namespace std {
 
 struct source_location
 {
-    static consteval source_location current(const char* file = __builtin_FILE(),
+    // constexpr, not consteval: this clang rejects a consteval call in a default argument.
+    static constexpr source_location current(const char* file = __builtin_FILE(),
                                              const char* function = __builtin_FUNCTION(),
                                              unsigned line = __builtin_LINE(),
                                              unsigned column = __builtin_COLUMN()) noexcept
