@@ -279,12 +279,16 @@ TEST_F(LoggingTest, TheSizeLimitEndsTheModulesLinesAfterItsMessage)
     EXPECT_LT(Count(text, L"\r\n"), 10u);
 }
 
+// The limit leaves room for the header, which holds the program's path and command line (up to some 1.5 KiB
+// where the build lies deep), and the lines fill several files of it.
 TEST_F(LoggingTest, AtTheLimitARollingFileStartsAnewWithItsHeader)
 {
-    ConfigureRoot(kTraceLines | kCategoryHeader, 1 | kOptionCreateEmpty | kOptionUniqueName, m_scratch / L"roll.log");
+    constexpr DWORD kLimitKiB = 4;
+    ConfigureRoot(kTraceLines | kCategoryHeader, kLimitKiB | kOptionCreateEmpty | kOptionUniqueName,
+                  m_scratch / L"roll.log");
     CLogModule module(L"Rolling", L"");
     const std::string longName = "void " + std::string(200, 'x') + "()";
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 40; ++i)
         Traced(module, longName.c_str());
     size_t files = 0;
     for (const auto& file : std::filesystem::directory_iterator(m_scratch.Path())) {
