@@ -1,5 +1,7 @@
 #include "framework/Controls.h"
 
+#include <algorithm>
+
 namespace {
 
 // The common controls' classes (trackbar, up-down, progress, tooltips) exist once they are registered.
@@ -66,9 +68,62 @@ int CListBox::ItemFromPoint(POINT point) const noexcept
     return HIWORD(answer) ? -1 : static_cast<int>(LOWORD(answer));
 }
 
+std::optional<int> ScrollPositionFor(const SCROLLINFO& info, UINT code, int current) noexcept
+{
+    const int page = static_cast<int>(info.nPage);
+    const int last = std::max(info.nMin, info.nMax - page);
+    int next = current;
+    switch (code) {
+    case SB_LINEUP:
+        next = current - 1;
+        break;
+    case SB_LINEDOWN:
+        next = current + 1;
+        break;
+    case SB_PAGEUP:
+        next = current - page;
+        break;
+    case SB_PAGEDOWN:
+        next = current + page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        // The message carries 16 bits of the position; the bar keeps all 32.
+        next = info.nTrackPos;
+        break;
+    case SB_TOP:
+        next = info.nMin;
+        break;
+    case SB_BOTTOM:
+        next = last;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return std::clamp(next, info.nMin, last);
+}
+
 void CScrollBar::SetScrollInfo(const SCROLLINFO& info, bool redraw) const noexcept
 {
     ::SetScrollInfo(Handle(), SB_CTL, &info, redraw ? TRUE : FALSE);
+}
+
+std::optional<int> CScrollBar::Scroll(UINT code, int current) const noexcept
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    if (!GetScrollInfo(Handle(), SB_CTL, &info))
+        return std::nullopt;
+    const std::optional<int> next = ScrollPositionFor(info, code, current);
+    if (next) {
+        SCROLLINFO position{};
+        position.cbSize = sizeof(position);
+        position.fMask = SIF_POS;
+        position.nPos = *next;
+        SetScrollInfo(position);
+    }
+    return next;
 }
 
 void CTrackBar::SetRange(int minimum, int maximum, bool redraw) const noexcept

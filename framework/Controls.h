@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
 // What every control shares: its creation as a child window of its class with its control id, and the
@@ -87,12 +88,20 @@ public:
     int ItemFromPoint(POINT point) const noexcept;
 };
 
+// The position that a WM_HSCROLL or WM_VSCROLL code asks for, from current, on a bar with the range, page
+// and track position of info: a line is one unit, a page is info.nPage, and the answer stays between nMin
+// and the last position that still fills a page. Nothing for a code that moves nothing (SB_ENDSCROLL).
+std::optional<int> ScrollPositionFor(const SCROLLINFO& info, UINT code, int current) noexcept;
+
 class CScrollBar : public CControl
 {
 public:
     CScrollBar() noexcept : CControl(WC_SCROLLBARW) {}
     void SetScrollInfo(const SCROLLINFO& info, bool redraw = true) const noexcept;
     int GetScrollPos() const noexcept { return ::GetScrollPos(Handle(), SB_CTL); }
+    // Answers a scroll code from the bar's own range and track position: moves the bar's thumb and returns
+    // the new position, or nothing when the code moves nothing.
+    std::optional<int> Scroll(UINT code, int current) const noexcept;
 };
 
 // A slider (trackbar).

@@ -178,7 +178,8 @@ bool CDialog::KeepEnterAndEscape(const MSG& message)
     if (!keyDown && message.message != WM_CHAR)
         return false;
     const bool enter = message.wParam == (keyDown ? VK_RETURN : L'\r');
-    const bool escape = message.wParam == (keyDown ? VK_ESCAPE : 0x1B);
+    // Esc's key code and its character are the same number.
+    const bool escape = message.wParam == VK_ESCAPE;
     if (!enter && !escape)
         return false;
     MSG asked = message;

@@ -31,7 +31,8 @@ CDialogTemplate::CDialogTemplate(const DialogFrame& frame)
     m_words.push_back(0); // no menu
     m_words.push_back(0); // the dialog class
     PutText(m_words, frame.caption);
-    if (frame.style & (DS_SETFONT | DS_SHELLFONT)) {
+    // The font fields follow DS_SETFONT alone (DS_SHELLFONT includes it); DS_FIXEDSYS by itself adds none.
+    if (frame.style & DS_SETFONT) {
         m_words.push_back(frame.pointSize);
         m_words.push_back(FW_NORMAL);
         m_words.push_back(MAKEWORD(FALSE, DEFAULT_CHARSET)); // italic, charset

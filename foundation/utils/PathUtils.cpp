@@ -45,7 +45,7 @@ std::wstring CPathUtils::StripFilename(const std::wstring& path)
 std::wstring CPathUtils::GetPathOfExecutable()
 {
     auto trace = g_pathUtilsSource.Trace();
-    const std::wstring result = StripFilename(GetExecutablePath());
+    std::wstring result = StripFilename(GetExecutablePath());
     trace.LogFormat(TarnLogging::InfoLine(7), L"GetPathOfExecutable: wstrResult = %s", result.c_str());
     return result;
 }

@@ -34,14 +34,14 @@ void write_region(const photo_region& region, multiphoto_region& out)
     out.start_y = region.start_y;
     std::memcpy(out.corners, region.corners, sizeof out.corners);
     out.angle = region.angle;
-    const std::size_t values = std::min(region.outline.size(), std::size_t{2 * MULTIPHOTO_MAX_POINTS});
+    const std::size_t values = std::min(region.outline.size(), std::size_t{2} * MULTIPHOTO_MAX_POINTS);
     std::copy_n(region.outline.begin(), values, out.points);
     out.point_count = static_cast<uint32_t>(values / 2);
 }
 
 } // namespace
 
-extern "C" int ORVAN_ANALYSIS_CALL MultiPhotoDetect(const image_descriptor* image, multiphoto_result* result)
+extern "C" int ORVANSCANUI_CALL MultiPhotoDetect(const image_descriptor* image, multiphoto_result* result)
 {
     if (result == nullptr)
         return 0;

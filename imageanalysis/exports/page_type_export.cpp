@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-extern "C" int ORVAN_ANALYSIS_CALL getPageType(const image_descriptor* image)
+extern "C" int ORVANSCANUI_CALL getPageType(const image_descriptor* image)
 {
     try {
         if (!image_is_readable(image, pixel_sizes::grey_or_colour, empty_images::rejected))

@@ -67,11 +67,10 @@ int zero_result(orient_result* result)
 
 } // namespace
 
-extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetection(uint32_t width, uint32_t height, uint32_t dpi,
-                                                              uint32_t script_hint, uint32_t mode,
-                                                              const uint8_t* pixels, uint32_t* rotation_deg,
-                                                              uint32_t* script_id, double* orient_conf,
-                                                              double* script_conf)
+extern "C" int ORVANSCANUI_CALL ScriptOrientationDetection(uint32_t width, uint32_t height, uint32_t dpi,
+                                                           uint32_t script_hint, uint32_t mode, const uint8_t* pixels,
+                                                           uint32_t* rotation_deg, uint32_t* script_id,
+                                                           double* orient_conf, double* script_conf)
 {
     const orient_engine_result zeros{0, 0, 0.0, 0.0};
     const orient_image image{pixels, height, width, dpi};
@@ -104,8 +103,8 @@ extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetection(uint32_t width, ui
     return status == orient_too_many_components ? k_false : k_true;
 }
 
-extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionBitmap(const image_descriptor* image,
-                                                                    const orient_params* params, orient_result* result)
+extern "C" int ORVANSCANUI_CALL ScriptOrientationDetectionBitmap(const image_descriptor* image,
+                                                                 const orient_params* params, orient_result* result)
 {
     const below_normal_priority priority;
     if (!image || !params || !result)
@@ -141,8 +140,8 @@ extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionBitmap(const image_
                                       &result->script_conf);
 }
 
-extern "C" int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionJpeg(const wchar_t* jpeg_path, const orient_params* params,
-                                                                  orient_result* result)
+extern "C" int ORVANSCANUI_CALL ScriptOrientationDetectionJpeg(const wchar_t* jpeg_path, const orient_params* params,
+                                                               orient_result* result)
 {
     const below_normal_priority priority;
     if (!params || !result || static_cast<int32_t>(params->dpi) <= 0 || !jpeg_path)

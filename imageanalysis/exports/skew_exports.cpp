@@ -24,7 +24,7 @@ bool buffer_is_readable(const skew_settings* settings, const skew_buffer_image* 
 
 } // namespace
 
-extern "C" double ORVAN_ANALYSIS_CALL deskew(const image_descriptor* image)
+extern "C" double ORVANSCANUI_CALL deskew(const image_descriptor* image)
 {
     try {
         if (!image_is_readable(image, pixel_sizes::grey_or_colour, empty_images::rejected))
@@ -35,7 +35,7 @@ extern "C" double ORVAN_ANALYSIS_CALL deskew(const image_descriptor* image)
     }
 }
 
-extern "C" int ORVAN_ANALYSIS_CALL skewdetectbuffer(const skew_settings* settings, const skew_buffer_image* image)
+extern "C" int ORVANSCANUI_CALL skewdetectbuffer(const skew_settings* settings, const skew_buffer_image* image)
 {
     try {
         if (!buffer_is_readable(settings, image))

@@ -6,7 +6,8 @@ class below_normal_priority
 {
 public:
     below_normal_priority();
-    ~below_normal_priority();
+    // Does its work on Windows only, so it stays user-provided on every platform.
+    ~below_normal_priority(); // NOLINT(performance-trivially-destructible)
     below_normal_priority(const below_normal_priority&) = delete;
     below_normal_priority& operator=(const below_normal_priority&) = delete;
 };

@@ -18,8 +18,8 @@ void write_result(const autotone_params& params, const tone_histogram& bins, aut
 
 } // namespace
 
-extern "C" int ORVAN_ANALYSIS_CALL AutoToneAnalysisBitmap(const autotone_params* params, const image_descriptor* image,
-                                                          uint32_t, uint32_t, autotone_result* result)
+extern "C" int ORVANSCANUI_CALL AutoToneAnalysisBitmap(const autotone_params* params, const image_descriptor* image,
+                                                       uint32_t, uint32_t, autotone_result* result)
 {
     if (params == nullptr || result == nullptr || !image_is_readable(image, pixel_sizes::any, empty_images::accepted))
         return 0;
@@ -30,9 +30,8 @@ extern "C" int ORVAN_ANALYSIS_CALL AutoToneAnalysisBitmap(const autotone_params*
     return 1;
 }
 
-extern "C" int ORVAN_ANALYSIS_CALL AutoToneAnalysisHistogram(const autotone_params* params,
-                                                             const uint32_t histogram[256], uint32_t, uint32_t,
-                                                             autotone_result* result)
+extern "C" int ORVANSCANUI_CALL AutoToneAnalysisHistogram(const autotone_params* params, const uint32_t histogram[256],
+                                                          uint32_t, uint32_t, autotone_result* result)
 {
     if (params == nullptr || histogram == nullptr || result == nullptr)
         return 0;

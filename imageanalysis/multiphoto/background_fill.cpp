@@ -59,7 +59,7 @@ bool fill_from_queue(ring_queue& q, image_record& mask, std::uint8_t fill, Joins
         for (const std::int32_t ny : {y - 1, y + 1}) {
             if (ny < 0 || ny > last_y)
                 continue;
-            newly_reached.assign(static_cast<std::size_t>(last - first + 1), 0);
+            newly_reached.assign(static_cast<std::size_t>(last - first) + 1, 0);
             const std::size_t beside = static_cast<std::size_t>(ny) * row_bytes;
             for (std::int32_t rx = run_left; rx <= run_right; ++rx) {
                 const std::size_t from = row + static_cast<std::size_t>(rx);

@@ -123,13 +123,14 @@ double side_length(const std::int32_t* from, const std::int32_t* to)
 
 void multiphoto_rotate_points(const std::int32_t* points, double angle_deg, std::int32_t n, std::int32_t* out)
 {
-    for (std::int32_t i = 0; i < n; ++i) {
-        const double x = points[2 * i], y = points[2 * i + 1];
+    const std::size_t values = 2 * static_cast<std::size_t>(std::max(n, std::int32_t{0}));
+    for (std::size_t k = 0; k < values; k += 2) {
+        const double x = points[k], y = points[k + 1];
         const double r = std::sqrt(x * x + y * y);
         const double direction = std::atan2(y, x) * 180.0 / std::numbers::pi;
         const double turned = (direction - angle_deg) * std::numbers::pi / 180.0;
-        out[2 * i] = truncate_to_int32(std::cos(turned) * r);
-        out[2 * i + 1] = truncate_to_int32(std::sin(turned) * r);
+        out[k] = truncate_to_int32(std::cos(turned) * r);
+        out[k + 1] = truncate_to_int32(std::sin(turned) * r);
     }
 }
 

@@ -74,7 +74,7 @@ struct blob_spans
 
     int row_count() const { return bottom - top; }
     const int32_t* row_begin(int y) const { return crossings.data() + row_offsets[static_cast<size_t>(y - top)]; }
-    const int32_t* row_end(int y) const { return crossings.data() + row_offsets[static_cast<size_t>(y - top + 1)]; }
+    const int32_t* row_end(int y) const { return crossings.data() + row_offsets[static_cast<size_t>(y - top) + 1]; }
 };
 
 // One blob: its outline (corners in pixel-corner coordinates, the start corner repeated last),

@@ -244,7 +244,8 @@ double profile_periodicity(const std::vector<profile_line>& profile)
     for (int lag = 0; lag <= longest_lag && lag < count; ++lag) {
         double sum = 0;
         for (int i = 0; i + lag < count; ++i) {
-            sum += std::abs(profile[static_cast<size_t>(i + lag)].ink - profile[static_cast<size_t>(i)].ink) /
+            sum += std::abs(profile[static_cast<size_t>(i) + static_cast<size_t>(lag)].ink -
+                            profile[static_cast<size_t>(i)].ink) /
                    static_cast<double>(widest);
         }
         const double mean = sum / (count - lag);

@@ -138,22 +138,26 @@ std::int32_t contour_trace(contour_point* first, const image_record* image, imag
 
         append_result result = append_result::appended;
         bool moved = false;
-        if (!inside(*image, ahead_left)) {
-        } else if (is_object(*image, ahead_left)) {
-            result = append_all(c, ahead, ahead_left);
-            current = ahead_left;
-            h = left;
-            moved = true;
-        } else if (!inside(*image, ahead)) {
-        } else if (is_object(*image, ahead)) {
-            result = append(c, ahead);
-            current = ahead;
-            moved = true;
-        } else if (inside(*image, ahead_right) && is_object(*image, ahead_right)) {
-            const pixel right_side{current.x - lx, current.y - ly};
-            result = append_all(c, right_side, ahead_right);
-            current = ahead_right;
-            moved = true;
+        // The candidates are tried ahead-left, ahead, ahead-right; one that lies outside the image ends the
+        // search for this heading, and the tracer turns right instead.
+        if (inside(*image, ahead_left)) {
+            if (is_object(*image, ahead_left)) {
+                result = append_all(c, ahead, ahead_left);
+                current = ahead_left;
+                h = left;
+                moved = true;
+            } else if (inside(*image, ahead)) {
+                if (is_object(*image, ahead)) {
+                    result = append(c, ahead);
+                    current = ahead;
+                    moved = true;
+                } else if (inside(*image, ahead_right) && is_object(*image, ahead_right)) {
+                    const pixel right_side{current.x - lx, current.y - ly};
+                    result = append_all(c, right_side, ahead_right);
+                    current = ahead_right;
+                    moved = true;
+                }
+            }
         }
 
         if (result == append_result::closed)

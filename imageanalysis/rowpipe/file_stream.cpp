@@ -2,6 +2,7 @@
 // path as it stands; elsewhere the path is handed to the system as UTF-8, its native spelling.
 #include "rowpipe/file_stream.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -11,7 +12,8 @@ std::string utf8_of(const std::wstring& text)
 {
     std::string out;
     for (wchar_t wide : text) {
-        const auto code = static_cast<uint32_t>(wide);
+        // wchar_t is signed here: its bits, not its sign-extended value, are the code point.
+        const auto code = static_cast<uint32_t>(static_cast<std::make_unsigned_t<wchar_t>>(wide));
         if (code < 0x80) {
             out += static_cast<char>(code);
         } else if (code < 0x800) {

@@ -5,6 +5,7 @@
 // content fills only a few levels gets a steep curve; the bounds are the caller's guard against it.
 #include "tone/autotone.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -137,6 +138,6 @@ void autotone_levels_curve(std::uint8_t curve[kToneLevels], const tone_fields& f
         else if (level >= white)
             curve[level] = 255;
         else
-            curve[level] = static_cast<std::uint8_t>(255.0 / (white - black) * (level - black) + 0.5);
+            curve[level] = static_cast<std::uint8_t>(std::lround(255.0 / (white - black) * (level - black)));
     }
 }

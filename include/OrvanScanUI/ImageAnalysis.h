@@ -21,20 +21,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(_WIN32)
-#define ORVAN_ANALYSIS_CALL __cdecl
-#if defined(ORVAN_ANALYSIS_BUILDING_DLL)
-#define ORVAN_ANALYSIS_API __declspec(dllexport)
-#elif defined(ORVAN_ANALYSIS_USING_DLL)
-#define ORVAN_ANALYSIS_API __declspec(dllimport)
-#endif
-#endif
-#ifndef ORVAN_ANALYSIS_CALL
-#define ORVAN_ANALYSIS_CALL
-#endif
-#ifndef ORVAN_ANALYSIS_API
-#define ORVAN_ANALYSIS_API
-#endif
+#include "OrvanScanUI/Export.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -101,7 +88,7 @@ typedef struct skew_buffer_image
  * content, a projection search over its edges and the estimate from the page's own border.
  * Failure value: 0.0 (also for a page that shows no measurable skew).
  */
-ORVAN_ANALYSIS_API double ORVAN_ANALYSIS_CALL deskew(const image_descriptor* image);
+ORVANSCANUI_API double ORVANSCANUI_CALL deskew(const image_descriptor* image);
 
 /*
  * The skew of a page, in hundredths of a degree (see the sign above), from the outline of its
@@ -109,8 +96,7 @@ ORVAN_ANALYSIS_API double ORVAN_ANALYSIS_CALL deskew(const image_descriptor* ima
  * Failure value: 0, also when `width` or `height` is below 150. An internal error writes a one-line
  * message to the standard output.
  */
-ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL skewdetectbuffer(const skew_settings* settings,
-                                                            const skew_buffer_image* image);
+ORVANSCANUI_API int ORVANSCANUI_CALL skewdetectbuffer(const skew_settings* settings, const skew_buffer_image* image);
 
 /* ---- Script and orientation -------------------------------------------------------------------- */
 
@@ -156,17 +142,17 @@ typedef struct orient_result
  * The detector's models are constant, built once on first use: any number of script and
  * orientation calls may run at once, at any resolutions.
  */
-ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL ScriptOrientationDetection(uint32_t width, uint32_t height, uint32_t dpi,
-                                                                      uint32_t script_hint, uint32_t mode,
-                                                                      const uint8_t* pixels, uint32_t* rotation_deg,
-                                                                      uint32_t* script_id, double* orient_conf,
-                                                                      double* script_conf);
+ORVANSCANUI_API int ORVANSCANUI_CALL ScriptOrientationDetection(uint32_t width, uint32_t height, uint32_t dpi,
+                                                                uint32_t script_hint, uint32_t mode,
+                                                                const uint8_t* pixels, uint32_t* rotation_deg,
+                                                                uint32_t* script_id, double* orient_conf,
+                                                                double* script_conf);
 
 /* As `ScriptOrientationDetection`, on any image. Runs at below-normal thread priority and sets the
  * calling thread's priority to normal before it returns. */
-ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionBitmap(const image_descriptor* image,
-                                                                            const orient_params* params,
-                                                                            orient_result* result);
+ORVANSCANUI_API int ORVANSCANUI_CALL ScriptOrientationDetectionBitmap(const image_descriptor* image,
+                                                                      const orient_params* params,
+                                                                      orient_result* result);
 
 /*
  * As `ScriptOrientationDetectionBitmap`, on a JPEG file, decoded reduced to 150 dpi in grey.
@@ -174,9 +160,8 @@ ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionBitmap(cons
  * when the file cannot be opened or when it cannot be decoded. Sets the calling thread's priority to
  * normal before it returns.
  */
-ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL ScriptOrientationDetectionJpeg(const wchar_t* jpeg_path,
-                                                                          const orient_params* params,
-                                                                          orient_result* result);
+ORVANSCANUI_API int ORVANSCANUI_CALL ScriptOrientationDetectionJpeg(const wchar_t* jpeg_path,
+                                                                    const orient_params* params, orient_result* result);
 
 /* ---- Automatic tone ---------------------------------------------------------------------------- */
 
@@ -207,17 +192,17 @@ typedef struct autotone_result
  * size above 0 are taken. Runs at below-normal thread priority and sets the calling thread's priority
  * to normal before it returns. Returns 1; on bad input returns 0 and writes nothing.
  */
-ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL AutoToneAnalysisBitmap(const autotone_params* params,
-                                                                  const image_descriptor* image, uint32_t ignored1,
-                                                                  uint32_t ignored2, autotone_result* result);
+ORVANSCANUI_API int ORVANSCANUI_CALL AutoToneAnalysisBitmap(const autotone_params* params,
+                                                            const image_descriptor* image, uint32_t ignored1,
+                                                            uint32_t ignored2, autotone_result* result);
 
 /*
  * The tone map from the caller's 256-bin histogram of grey levels. Leaves the thread's priority alone.
  * Returns 1; on bad input (a null pointer) returns 0 and writes nothing.
  */
-ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL AutoToneAnalysisHistogram(const autotone_params* params,
-                                                                     const uint32_t histogram[256], uint32_t ignored1,
-                                                                     uint32_t ignored2, autotone_result* result);
+ORVANSCANUI_API int ORVANSCANUI_CALL AutoToneAnalysisHistogram(const autotone_params* params,
+                                                               const uint32_t histogram[256], uint32_t ignored1,
+                                                               uint32_t ignored2, autotone_result* result);
 
 /* ---- Multi-photo detection --------------------------------------------------------------------- */
 
@@ -253,12 +238,12 @@ typedef struct multiphoto_result
  * Always returns 0; `count` says what was found (a page without separate photos gives one region
  * covering it). On bad input `count` is 0 when `result` is not null.
  */
-ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL MultiPhotoDetect(const image_descriptor* image, multiphoto_result* result);
+ORVANSCANUI_API int ORVANSCANUI_CALL MultiPhotoDetect(const image_descriptor* image, multiphoto_result* result);
 
 /* ---- Page type --------------------------------------------------------------------------------- */
 
 /* Returns 1 or 2, the page's type; -1 on bad input or failure. */
-ORVAN_ANALYSIS_API int ORVAN_ANALYSIS_CALL getPageType(const image_descriptor* image);
+ORVANSCANUI_API int ORVANSCANUI_CALL getPageType(const image_descriptor* image);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -203,41 +203,10 @@ void CThumbArea::OnVScroll(UINT code, int, HWND scrollBar)
 {
     if (scrollBar != m_scrollBar.Handle())
         return;
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(m_scrollBar, SB_CTL, &info);
-    const int limit = std::max(info.nMin, info.nMax - static_cast<int>(info.nPage));
-    const int page = static_cast<int>(info.nPage);
-    int next = m_scrollOffset;
-    switch (code) {
-    case SB_LINEUP:
-        next -= 1;
-        break;
-    case SB_LINEDOWN:
-        next += 1;
-        break;
-    case SB_PAGEUP:
-        next -= page;
-        break;
-    case SB_PAGEDOWN:
-        next += page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        // The message carries 16 bits of the position; the bar keeps all 32.
-        next = info.nTrackPos;
-        break;
-    case SB_TOP:
-        next = info.nMin;
-        break;
-    case SB_BOTTOM:
-        next = limit;
-        break;
-    default:
+    const std::optional<int> next = m_scrollBar.Scroll(code, m_scrollOffset);
+    if (!next)
         return;
-    }
-    SetScrollOffset(std::clamp(next, info.nMin, limit));
+    m_scrollOffset = *next;
     Repaint(false);
 }
 

@@ -217,56 +217,20 @@ void CViewerArea::SetUpScrollBars(double zoom)
     axis(m_verticalBar, m_baseHeight, m_viewHeight, m_relativeScrollY, m_scroll.y);
 }
 
-int CViewerArea::ScrollBy(HWND bar, UINT code, int current)
+int CViewerArea::ScrollBy(const CScrollBar& bar, UINT code, int current)
 {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(bar, SB_CTL, &info);
-    const int limit = std::max(info.nMin, info.nMax - static_cast<int>(info.nPage));
-    const int page = static_cast<int>(info.nPage);
-    int next = current;
-    switch (code) {
-    case SB_LINEUP:
-        next = std::max(info.nMin, current - 1);
-        break;
-    case SB_LINEDOWN:
-        next = std::min(limit, current + 1);
-        break;
-    case SB_PAGEUP:
-        next = std::max(info.nMin, current - page);
-        break;
-    case SB_PAGEDOWN:
-        next = std::min(limit, current + page);
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        // The message carries 16 bits of the position; the bar keeps all 32.
-        next = info.nTrackPos;
-        break;
-    case SB_TOP:
-        next = info.nMin;
-        break;
-    case SB_BOTTOM:
-        next = limit;
-        break;
-    default:
+    const std::optional<int> next = bar.Scroll(code, current);
+    if (!next)
         return current;
-    }
-    SCROLLINFO set{};
-    set.cbSize = sizeof(set);
-    set.fMask = SIF_POS;
-    set.nPos = next;
-    SetScrollInfo(bar, SB_CTL, &set, TRUE);
     m_userScrolled = true;
-    return next;
+    return *next;
 }
 
 void CViewerArea::OnHScroll(UINT code, int, HWND scrollBar)
 {
     if (scrollBar != m_horizontalBar.Handle())
         return;
-    m_scroll.x = ScrollBy(scrollBar, code, m_scroll.x);
+    m_scroll.x = ScrollBy(m_horizontalBar, code, m_scroll.x);
     const int range = m_displayedWidth - m_viewWidth;
     m_relativeScrollX = range > 0 ? static_cast<float>(m_scroll.x) / range : 0.0f;
     Repaint(false);
@@ -276,7 +240,7 @@ void CViewerArea::OnVScroll(UINT code, int, HWND scrollBar)
 {
     if (scrollBar != m_verticalBar.Handle())
         return;
-    m_scroll.y = ScrollBy(scrollBar, code, m_scroll.y);
+    m_scroll.y = ScrollBy(m_verticalBar, code, m_scroll.y);
     const int range = m_displayedHeight - m_viewHeight;
     m_relativeScrollY = range > 0 ? static_cast<float>(m_scroll.y) / range : 0.0f;
     Repaint(false);

@@ -89,7 +89,7 @@ private:
     void PlaceChildren();
     void UpdateBaseSize();
     void SetUpScrollBars(double zoom);
-    int ScrollBy(HWND bar, UINT code, int current);
+    int ScrollBy(const CScrollBar& bar, UINT code, int current);
     void Paint(HDC target, const RECT& dirty);
     bool EnsureBackBuffer();
     Gdiplus::Bitmap* DisplayedImage(Gdiplus::Bitmap* page);

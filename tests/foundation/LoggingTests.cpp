@@ -1,5 +1,6 @@
 // Log modules on the real registry (a scratch key stands in for the current user) and real files.
 #include "LoggingFixture.h"
+#include "RegistryOpenCounter.h"
 
 #include "foundation/LoadTimeObjects.h"
 #include "foundation/logging/LineFormat.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace TarnLogging;
+using OrvanTests::CRegistryOpenCounter;
 using OrvanTests::LoggingTest;
 
 constexpr DWORD kTraceLines = kLineEntry | kLineExit;
@@ -197,6 +199,28 @@ TEST_F(LoggingTest, SettingsAreReadOncePerPollAlsoWhenNothingIsLogged)
     EXPECT_EQ(LogText(), L"(->) Now\r\n(<-) Now\r\n");
 }
 
+// With logging off a traced call costs no registry key: only a poll opens one, and polls are
+// LogParmsPollTime apart (30 s here, the default). Off is both a user without a logging key and a key
+// that enables nothing.
+TEST_F(LoggingTest, WithLoggingOffTracedCallsBetweenPollsOpenNoRegistryKey)
+{
+    for (const bool keyPresent : {false, true}) {
+        SCOPED_TRACE(keyPresent ? "a logging key that enables nothing" : "no logging key");
+        if (keyPresent)
+            ConfigureRoot(0, 0, m_logFile);
+        CLogModule module(keyPresent ? L"Configured" : L"Unconfigured", L"");
+        const CRegistryOpenCounter opens;
+        ASSERT_TRUE(opens.Hooked());
+        Traced(module, "void FirstCallPolls()");
+        const long atPoll = opens.Opens();
+        EXPECT_GT(atPoll, 0) << "the first call reads the settings";
+        for (int i = 0; i < 1000; ++i)
+            Traced(module, "void CalledOften()");
+        EXPECT_EQ(opens.Opens(), atPoll);
+    }
+    EXPECT_EQ(GetFileAttributesW(m_logFile.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(LoggingTest, APollFindsTheOpenedFileAgainAndKeepsItsLines)
 {
     // A bare name opens in the current folder, and the entry then holds the file's full path.
@@ -274,12 +298,16 @@ TEST_F(LoggingTest, TheSizeLimitEndsTheModulesLinesAfterItsMessage)
     EXPECT_LT(Count(text, L"\r\n"), 10u);
 }
 
+// The limit leaves room for the header, which holds the program's path and command line (up to some 1.5 KiB
+// where the build lies deep), and the lines fill several files of it.
 TEST_F(LoggingTest, AtTheLimitARollingFileStartsAnewWithItsHeader)
 {
-    ConfigureRoot(kTraceLines | kCategoryHeader, 1 | kOptionCreateEmpty | kOptionUniqueName, m_scratch / L"roll.log");
+    constexpr DWORD kLimitKiB = 4;
+    ConfigureRoot(kTraceLines | kCategoryHeader, kLimitKiB | kOptionCreateEmpty | kOptionUniqueName,
+                  m_scratch / L"roll.log");
     CLogModule module(L"Rolling", L"");
     const std::string longName = "void " + std::string(200, 'x') + "()";
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 40; ++i)
         Traced(module, longName.c_str());
     size_t files = 0;
     for (const auto& file : std::filesystem::directory_iterator(m_scratch.Path())) {

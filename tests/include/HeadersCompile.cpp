@@ -8,8 +8,12 @@
 #endif
 #include <windows.h>
 
+#include "OrvanScanUI/ImageAnalysis.h"
 #include "OrvanScanUI/OrvanScanUI.h"
 
+#include "AnalysisLayout.h"
+
+#include <cstddef>
 #include <cstring>
 
 int UseDirectorDeclaredBeforeWindows();
@@ -309,6 +313,19 @@ bool SelectionRoundTrips(IScanSettings& settings)
            std::memcmp(&read, &stored, sizeof read) == 0 && read.bounds == FloatRect{0.0f, 0.0f, 1.0f, 1.0f};
 }
 
+// A C caller and the DLL (C++) must agree on every record that crosses the analysis exports.
+bool AnalysisRecordsAgreeWithC()
+{
+    analysis_layout c{};
+    analysis_layout_in_c(&c);
+    return c.image_descriptor_size == sizeof(image_descriptor) && c.skew_settings_size == sizeof(skew_settings) &&
+           c.skew_buffer_image_size == sizeof(skew_buffer_image) && c.orient_params_size == sizeof(orient_params) &&
+           c.orient_result_size == sizeof(orient_result) && c.autotone_params_size == sizeof(autotone_params) &&
+           c.autotone_result_size == sizeof(autotone_result) && c.multiphoto_region_size == sizeof(multiphoto_region) &&
+           c.multiphoto_result_size == sizeof(multiphoto_result) &&
+           c.multiphoto_point_count_offset == offsetof(multiphoto_region, point_count);
+}
+
 } // namespace
 
 int main()
@@ -331,6 +348,6 @@ int main()
 
     const bool ok = answered && text == L"library text" && broadcaster.m_last == Notice::SettingChanged &&
                     ShortcutDefaultsHold() && SelectionRoundTrips(*host.GetSettings()) &&
-                    UseDirectorDeclaredBeforeWindows() == IDOK;
+                    UseDirectorDeclaredBeforeWindows() == IDOK && AnalysisRecordsAgreeWithC();
     return ok ? 0 : 1;
 }

@@ -94,7 +94,7 @@ F as(FARPROC proc)
 void call_get_page_type(FARPROC f, const test_image& page)
 {
     const image_descriptor image = page.descriptor();
-    as<int(ORVAN_ANALYSIS_CALL*)(const image_descriptor*)>(f)(&image);
+    as<int(ORVANSCANUI_CALL*)(const image_descriptor*)>(f)(&image);
 }
 
 std::vector<unsigned char> encode_jpeg(const test_image& page);
@@ -117,8 +117,8 @@ const std::wstring& page_jpeg_path(const test_image& page)
     return path;
 }
 
-using orient_bitmap_call = int(ORVAN_ANALYSIS_CALL*)(const image_descriptor*, const orient_params*, orient_result*);
-using orient_jpeg_call = int(ORVAN_ANALYSIS_CALL*)(const wchar_t*, const orient_params*, orient_result*);
+using orient_bitmap_call = int(ORVANSCANUI_CALL*)(const image_descriptor*, const orient_params*, orient_result*);
+using orient_jpeg_call = int(ORVANSCANUI_CALL*)(const wchar_t*, const orient_params*, orient_result*);
 
 void orient_bitmap(FARPROC f, const test_image& page)
 {
@@ -143,12 +143,12 @@ const std::vector<bench_export>& bench_exports()
              skew_settings settings{};
              settings.resolution = kPageDpi;
              const skew_buffer_image buffer = page.buffer();
-             as<int(ORVAN_ANALYSIS_CALL*)(const skew_settings*, const skew_buffer_image*)>(f)(&settings, &buffer);
+             as<int(ORVANSCANUI_CALL*)(const skew_settings*, const skew_buffer_image*)>(f)(&settings, &buffer);
          }},
         {"deskew", page_kind::grey, "12", "150",
          [](FARPROC f, const test_image& page) {
              const image_descriptor image = page.descriptor();
-             as<double(ORVAN_ANALYSIS_CALL*)(const image_descriptor*)>(f)(&image);
+             as<double(ORVANSCANUI_CALL*)(const image_descriptor*)>(f)(&image);
          }},
         {"AutoToneAnalysisBitmap", page_kind::grey, "0.6", "-",
          [](FARPROC f, const test_image& page) {
@@ -158,14 +158,14 @@ const std::vector<bench_export>& bench_exports()
              params.white_max = 255, params.white_min = 200, params.black_max = 60, params.black_min = 0;
              autotone_result result{};
              const image_descriptor image = page.descriptor();
-             as<int(ORVAN_ANALYSIS_CALL*)(const autotone_params*, const image_descriptor*, uint32_t, uint32_t,
-                                          autotone_result*)>(f)(&params, &image, 0, 0, &result);
+             as<int(ORVANSCANUI_CALL*)(const autotone_params*, const image_descriptor*, uint32_t, uint32_t,
+                                       autotone_result*)>(f)(&params, &image, 0, 0, &result);
          }},
         {"MultiPhotoDetect", page_kind::colour, "25", "110",
          [](FARPROC f, const test_image& page) {
              static auto result = std::make_unique<multiphoto_result>();
              const image_descriptor image = page.descriptor();
-             as<int(ORVAN_ANALYSIS_CALL*)(const image_descriptor*, multiphoto_result*)>(f)(&image, result.get());
+             as<int(ORVANSCANUI_CALL*)(const image_descriptor*, multiphoto_result*)>(f)(&image, result.get());
          }},
         {"getPageType", page_kind::grey_75_dpi, "2", "-", call_get_page_type},
         // Must stay under 2 s.
