@@ -6,6 +6,9 @@
 //   measure_models --scan PAGE.pgm --dpi N    a real page through the bitmap export in all four
 //                                             turns; prints one line a turn
 //   measure_models --jpeg PAGE.jpg --dpi N    a JPEG file through the JPEG export, as it stands
+//   measure_models --features PAGE.pgm --dpi N
+//                                             the page's features in all four turns, as sample
+//                                             rows (script 0), to set beside the rendered ones
 #include <OrvanScanUI/ImageAnalysis.h>
 
 #include <cstdio>
@@ -157,6 +160,35 @@ int measure_scan(const std::string& path, uint32_t dpi)
     return 0;
 }
 
+int print_features(const std::string& path, uint32_t dpi)
+{
+    grey page;
+    if (!read_pgm(path, &page)) {
+        std::cerr << "not a grey PGM: " << path << "\n";
+        return 1;
+    }
+    std::vector<unsigned char> arena;
+    for (int turn : {0, 90, 180, 270}) {
+        const grey view = turned(page, turn);
+        orient_image image{view.pixels.data(), view.height, view.width, dpi};
+        orient_engine_params params{&image, 1, 0};
+        arena.assign(orient_mem_req(&params), 0);
+        orient_engine* engine = nullptr;
+        feature_row row;
+        row.source_script = "scan";
+        row.resolution = static_cast<int>(orient_working_dpi(dpi));
+        row.dpi = static_cast<int>(dpi);
+        row.turn = turn;
+        row.family = "scan";
+        row.text = path.substr(path.find_last_of('/') + 1);
+        if (arena.empty() || orient_init(arena.data(), &engine, &params) != orient_ok ||
+            orient_extract_features(engine, image, row.features) != orient_ok)
+            continue;
+        std::printf("%s\n", format_feature_row(row).c_str());
+    }
+    return 0;
+}
+
 int measure_jpeg(const std::string& path, uint32_t dpi)
 {
     const std::wstring wide(path.begin(), path.end());
@@ -179,8 +211,11 @@ int main(int argc, char** argv)
         return measure_rows(options["--rows"]);
     if (options.count("--scan") && options.count("--dpi"))
         return measure_scan(options["--scan"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
+    if (options.count("--features") && options.count("--dpi"))
+        return print_features(options["--features"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
     if (options.count("--jpeg") && options.count("--dpi"))
         return measure_jpeg(options["--jpeg"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
-    std::cerr << "usage: measure_models --rows FILES | --scan PAGE.pgm --dpi N | --jpeg PAGE.jpg --dpi N\n";
+    std::cerr << "usage: measure_models --rows FILES | --scan PAGE.pgm --dpi N | --features PAGE.pgm --dpi N | "
+                 "--jpeg PAGE.jpg --dpi N\n";
     return 2;
 }
