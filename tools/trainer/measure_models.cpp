@@ -11,9 +11,11 @@
 //                                             rows (script 0), to set beside the rendered ones
 #include <OrvanScanUI/ImageAnalysis.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -38,6 +40,9 @@ uint32_t degrees_of(uint32_t code)
     }
 }
 
+// The lower ends of the resolution bands that the pooled figures are given for.
+constexpr int k_dpi_bands[] = {0, 100, 134, 167, 201, 301, 451};
+
 struct tally
 {
     int pages = 0;
@@ -50,6 +55,8 @@ int measure_rows(const std::string& files_text)
 {
     std::map<std::string, tally> all;
     std::map<std::string, tally> long_pages;
+    // Pages of 200 characters or more pooled over the corpora: by resolution, by turn, in all.
+    std::map<std::string, tally> pooled;
     std::map<std::string, std::map<int, int>> confusion;
     std::stringstream files(files_text);
     std::string file;
@@ -74,8 +81,21 @@ int measure_rows(const std::string& files_text)
                 t.turn_right += turn_right;
                 t.hinted_turn_right += hinted_turn_right;
             }
-            if (row.characters >= 200)
+            if (row.characters >= 200) {
                 ++confusion[key][static_cast<int>(result.script_id)];
+                const int band = *std::prev(std::upper_bound(std::begin(k_dpi_bands), std::end(k_dpi_bands), row.dpi));
+                char band_key[40];
+                std::snprintf(band_key, sizeof band_key, "dpi %03d+", band);
+                char turn_key[40];
+                std::snprintf(turn_key, sizeof turn_key, "turn %03d", row.turn);
+                for (const std::string& pool : {std::string(band_key), std::string(turn_key), std::string("all")}) {
+                    tally& t = pooled[pool];
+                    ++t.pages;
+                    t.script_right += script_right;
+                    t.turn_right += turn_right;
+                    t.hinted_turn_right += hinted_turn_right;
+                }
+            }
         }
     }
     // "turn|script" is the turn found with the page's own script given as the hint.
@@ -92,6 +112,10 @@ int measure_rows(const std::string& files_text)
             std::printf(" %d:%d", script, count);
         std::printf("\n");
     }
+    std::printf("\n%-16s %s\n", "pooled (200+)", "n script turn turn|script");
+    for (const auto& [key, t] : pooled)
+        std::printf("%-16s %6d %6.1f%% %6.1f%% %6.1f%%\n", key.c_str(), t.pages, percent(t.script_right, t.pages),
+                    percent(t.turn_right, t.pages), percent(t.hinted_turn_right, t.pages));
     return 0;
 }
 
