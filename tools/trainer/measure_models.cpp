@@ -6,11 +6,16 @@
 //   measure_models --scan PAGE.pgm --dpi N    a real page through the bitmap export in all four
 //                                             turns; prints one line a turn
 //   measure_models --jpeg PAGE.jpg --dpi N    a JPEG file through the JPEG export, as it stands
+//   measure_models --features PAGE.pgm --dpi N
+//                                             the page's features in all four turns, as sample
+//                                             rows (script 0), to set beside the rendered ones
 #include <OrvanScanUI/ImageAnalysis.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,6 +40,9 @@ uint32_t degrees_of(uint32_t code)
     }
 }
 
+// The lower ends of the resolution bands that the pooled figures are given for.
+constexpr int k_dpi_bands[] = {0, 100, 134, 167, 201, 301, 451};
+
 struct tally
 {
     int pages = 0;
@@ -47,6 +55,8 @@ int measure_rows(const std::string& files_text)
 {
     std::map<std::string, tally> all;
     std::map<std::string, tally> long_pages;
+    // Pages of 200 characters or more pooled over the corpora: by resolution, by turn, in all.
+    std::map<std::string, tally> pooled;
     std::map<std::string, std::map<int, int>> confusion;
     std::stringstream files(files_text);
     std::string file;
@@ -71,8 +81,21 @@ int measure_rows(const std::string& files_text)
                 t.turn_right += turn_right;
                 t.hinted_turn_right += hinted_turn_right;
             }
-            if (row.characters >= 200)
+            if (row.characters >= 200) {
                 ++confusion[key][static_cast<int>(result.script_id)];
+                const int band = *std::prev(std::upper_bound(std::begin(k_dpi_bands), std::end(k_dpi_bands), row.dpi));
+                char band_key[40];
+                std::snprintf(band_key, sizeof band_key, "dpi %03d+", band);
+                char turn_key[40];
+                std::snprintf(turn_key, sizeof turn_key, "turn %03d", row.turn);
+                for (const std::string& pool : {std::string(band_key), std::string(turn_key), std::string("all")}) {
+                    tally& t = pooled[pool];
+                    ++t.pages;
+                    t.script_right += script_right;
+                    t.turn_right += turn_right;
+                    t.hinted_turn_right += hinted_turn_right;
+                }
+            }
         }
     }
     // "turn|script" is the turn found with the page's own script given as the hint.
@@ -89,6 +112,10 @@ int measure_rows(const std::string& files_text)
             std::printf(" %d:%d", script, count);
         std::printf("\n");
     }
+    std::printf("\n%-16s %s\n", "pooled (200+)", "n script turn turn|script");
+    for (const auto& [key, t] : pooled)
+        std::printf("%-16s %6d %6.1f%% %6.1f%% %6.1f%%\n", key.c_str(), t.pages, percent(t.script_right, t.pages),
+                    percent(t.turn_right, t.pages), percent(t.hinted_turn_right, t.pages));
     return 0;
 }
 
@@ -157,6 +184,35 @@ int measure_scan(const std::string& path, uint32_t dpi)
     return 0;
 }
 
+int print_features(const std::string& path, uint32_t dpi)
+{
+    grey page;
+    if (!read_pgm(path, &page)) {
+        std::cerr << "not a grey PGM: " << path << "\n";
+        return 1;
+    }
+    std::vector<unsigned char> arena;
+    for (int turn : {0, 90, 180, 270}) {
+        const grey view = turned(page, turn);
+        orient_image image{view.pixels.data(), view.height, view.width, dpi};
+        orient_engine_params params{&image, 1, 0};
+        arena.assign(orient_mem_req(&params), 0);
+        orient_engine* engine = nullptr;
+        feature_row row;
+        row.source_script = "scan";
+        row.resolution = static_cast<int>(orient_working_dpi(dpi));
+        row.dpi = static_cast<int>(dpi);
+        row.turn = turn;
+        row.family = "scan";
+        row.text = path.substr(path.find_last_of('/') + 1);
+        if (arena.empty() || orient_init(arena.data(), &engine, &params) != orient_ok ||
+            orient_extract_features(engine, image, row.features) != orient_ok)
+            continue;
+        std::printf("%s\n", format_feature_row(row).c_str());
+    }
+    return 0;
+}
+
 int measure_jpeg(const std::string& path, uint32_t dpi)
 {
     const std::wstring wide(path.begin(), path.end());
@@ -179,8 +235,11 @@ int main(int argc, char** argv)
         return measure_rows(options["--rows"]);
     if (options.count("--scan") && options.count("--dpi"))
         return measure_scan(options["--scan"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
+    if (options.count("--features") && options.count("--dpi"))
+        return print_features(options["--features"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
     if (options.count("--jpeg") && options.count("--dpi"))
         return measure_jpeg(options["--jpeg"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
-    std::cerr << "usage: measure_models --rows FILES | --scan PAGE.pgm --dpi N | --jpeg PAGE.jpg --dpi N\n";
+    std::cerr << "usage: measure_models --rows FILES | --scan PAGE.pgm --dpi N | --features PAGE.pgm --dpi N | "
+                 "--jpeg PAGE.jpg --dpi N\n";
     return 2;
 }

@@ -11,8 +11,6 @@
 //                       --count N --seed S --out FILE [--pages DIR]
 #include <pango/pangocairo.h>
 
-#include <jpeglib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +26,7 @@
 #include <vector>
 
 #include "feature_rows.h"
+#include "scan_look.h"
 #include "scriptorientation/orient_engine.h"
 
 namespace {
@@ -240,120 +239,27 @@ private:
     bool m_matches = false;
 };
 
-struct grey_page
-{
-    uint32_t width = 0;
-    uint32_t height = 0;
-    std::vector<uint8_t> pixels;
-};
-
-grey_page turned(const grey_page& page, int turn)
-{
-    if (turn == 0)
-        return page;
-    grey_page out;
-    const bool sideways = turn == 90 || turn == 270;
-    out.width = sideways ? page.height : page.width;
-    out.height = sideways ? page.width : page.height;
-    out.pixels.resize(page.pixels.size());
-    for (uint32_t y = 0; y < page.height; ++y) {
-        for (uint32_t x = 0; x < page.width; ++x) {
-            uint32_t ox = x;
-            uint32_t oy = y;
-            if (turn == 90) { // clockwise
-                ox = page.height - 1 - y;
-                oy = x;
-            } else if (turn == 180) {
-                ox = page.width - 1 - x;
-                oy = page.height - 1 - y;
-            } else if (turn == 270) {
-                ox = y;
-                oy = page.width - 1 - x;
-            }
-            out.pixels[static_cast<size_t>(oy) * out.width + ox] = page.pixels[static_cast<size_t>(y) * page.width + x];
-        }
-    }
-    return out;
-}
-
-void box_blur(std::vector<float>& plane, uint32_t width, uint32_t height, int radius)
-{
-    if (radius <= 0)
-        return;
-    std::vector<float> line(std::max(width, height));
-    const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-    for (uint32_t y = 0; y < height; ++y) {
-        float* row = plane.data() + static_cast<size_t>(y) * width;
-        float sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += row[std::clamp<int>(i, 0, static_cast<int>(width) - 1)];
-        for (uint32_t x = 0; x < width; ++x) {
-            line[x] = sum * scale;
-            sum += row[std::min<int>(static_cast<int>(x) + radius + 1, static_cast<int>(width) - 1)] -
-                   row[std::max<int>(static_cast<int>(x) - radius, 0)];
-        }
-        std::copy(line.begin(), line.begin() + width, row);
-    }
-    for (uint32_t x = 0; x < width; ++x) {
-        float sum = 0;
-        auto at = [&](int y) {
-            return plane[static_cast<size_t>(std::clamp<int>(y, 0, static_cast<int>(height) - 1)) * width + x];
-        };
-        for (int i = -radius; i <= radius; ++i)
-            sum += at(i);
-        for (uint32_t y = 0; y < height; ++y) {
-            line[y] = sum * scale;
-            sum += at(static_cast<int>(y) + radius + 1) - at(static_cast<int>(y) - radius);
-        }
-        for (uint32_t y = 0; y < height; ++y)
-            plane[static_cast<size_t>(y) * width + x] = line[y];
-    }
-}
-
-void jpeg_round_trip(grey_page& page, int quality)
-{
-    jpeg_compress_struct compress{};
-    jpeg_error_mgr errors{};
-    compress.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&compress);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&compress, &buffer, &size);
-    compress.image_width = page.width;
-    compress.image_height = page.height;
-    compress.input_components = 1;
-    compress.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&compress);
-    jpeg_set_quality(&compress, quality, TRUE);
-    jpeg_start_compress(&compress, TRUE);
-    for (uint32_t y = 0; y < page.height; ++y) {
-        JSAMPROW row = page.pixels.data() + static_cast<size_t>(y) * page.width;
-        jpeg_write_scanlines(&compress, &row, 1);
-    }
-    jpeg_finish_compress(&compress);
-    jpeg_destroy_compress(&compress);
-
-    jpeg_decompress_struct decompress{};
-    decompress.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&decompress);
-    jpeg_mem_src(&decompress, buffer, size);
-    jpeg_read_header(&decompress, TRUE);
-    jpeg_start_decompress(&decompress);
-    for (uint32_t y = 0; y < page.height; ++y) {
-        JSAMPROW row = page.pixels.data() + static_cast<size_t>(y) * page.width;
-        jpeg_read_scanlines(&decompress, &row, 1);
-    }
-    jpeg_finish_decompress(&decompress);
-    jpeg_destroy_decompress(&decompress);
-    std::free(buffer);
-}
-
 void write_pgm(const grey_page& page, const fs::path& path)
 {
     std::ofstream out(path, std::ios::binary);
     out << "P5\n" << page.width << ' ' << page.height << "\n255\n";
     out.write(reinterpret_cast<const char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size()));
 }
+
+// How the text of a page is arranged.
+enum class page_layout
+{
+    prose,    // paragraphs
+    document, // paragraphs under headings in larger, bold type
+    items,    // numbered paragraphs, some with the answers of an exam question
+    table,    // rows of cells, words and numbers, between rules
+};
+
+struct page_text
+{
+    std::string text;
+    std::vector<std::pair<size_t, size_t>> emphasis; // byte ranges of headings
+};
 
 class renderer
 {
@@ -383,7 +289,7 @@ public:
     bool Ready() const { return !m_families.empty() && (m_corpus == "numeral" || !m_sources.empty()); }
 
     // Renders one page; false when the text or the font could not make one.
-    bool Render(grey_page* page, feature_row* row, bool keep_clean_copy, grey_page* clean_copy);
+    bool Render(grey_page* page, feature_row* row);
 
 private:
     double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(m_rng); }
@@ -392,6 +298,11 @@ private:
 
     std::string Prose(size_t characters, const resolved_font& font, std::string* source_name);
     std::string NumeralTable(size_t characters);
+    std::string NumberCell(int kind);
+    // A few words (alphabetic scripts) or characters of the page's prose.
+    std::string Snippet(size_t shortest, size_t longest, const resolved_font& font);
+    // Prose as a document with headings, as numbered items with an exam's answers, or as a table.
+    page_text Document(size_t characters, const resolved_font& font, page_layout layout, std::string* source_name);
     std::string LatinWords(const resolved_font& font);
 
     std::string m_corpus;
@@ -464,6 +375,124 @@ std::string renderer::Prose(size_t characters, const resolved_font& font, std::s
     return text;
 }
 
+std::string renderer::NumberCell(int kind)
+{
+    char cell[64];
+    const double value = std::pow(10.0, Uniform(0, 6));
+    switch (kind) {
+    case 0:
+        std::snprintf(cell, sizeof cell, "%d", static_cast<int>(value));
+        break;
+    case 1:
+        std::snprintf(cell, sizeof cell, "%.2f", value / 100);
+        break;
+    case 2:
+        std::snprintf(cell, sizeof cell, "%d,%03d", static_cast<int>(value / 1000), Integer(0, 999));
+        break;
+    case 3:
+        std::snprintf(cell, sizeof cell, "%02d.%02d.%04d", Integer(1, 28), Integer(1, 12), Integer(1950, 2030));
+        break;
+    case 4:
+        std::snprintf(cell, sizeof cell, "%+.1f%%", Uniform(-99, 99));
+        break;
+    default:
+        std::snprintf(cell, sizeof cell, "%d-%04d", Integer(10, 999), Integer(0, 9999));
+        break;
+    }
+    return cell;
+}
+
+std::string renderer::Snippet(size_t shortest, size_t longest, const resolved_font& font)
+{
+    const bool words = m_corpus == "latin" || m_corpus == "greek" || m_corpus == "cyrillic" || m_corpus == "korean" ||
+                       m_corpus == "devanagari";
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const text_source& source = m_sources[static_cast<size_t>(Integer(0, static_cast<int>(m_sources.size()) - 1))];
+        const std::string& paragraph =
+            source.paragraphs[static_cast<size_t>(Integer(0, static_cast<int>(source.paragraphs.size()) - 1))];
+        size_t at = static_cast<size_t>(Integer(0, static_cast<int>(paragraph.size()) / 2));
+        while (at < paragraph.size() && (static_cast<unsigned char>(paragraph[at]) & 0xC0) == 0x80)
+            ++at;
+        if (words) {
+            const size_t space = paragraph.rfind(' ', at);
+            at = space == std::string::npos ? 0 : space + 1;
+        }
+        const size_t wanted = static_cast<size_t>(Integer(static_cast<int>(shortest), static_cast<int>(longest)));
+        size_t end = at;
+        for (size_t n = 0; end < paragraph.size() && (n < wanted || (words && paragraph[end] != ' ')); ++n)
+            end += static_cast<size_t>(g_utf8_skip[static_cast<unsigned char>(paragraph[end])]);
+        std::string piece = paragraph.substr(at, std::min(end, paragraph.size()) - at);
+        while (!piece.empty() && (piece.back() == ' ' || piece.back() == '.' || piece.back() == ','))
+            piece.pop_back();
+        if (utf8_length(piece) >= shortest && font.Covers(piece))
+            return piece;
+    }
+    return NumberCell(0);
+}
+
+page_text renderer::Document(size_t characters, const resolved_font& font, page_layout layout, std::string* source_name)
+{
+    page_text page;
+    const bool circled = font.Covers("\u2460\u2461\u2462\u2463\u2464");
+    const bool alphabetic = m_corpus == "latin" || m_corpus == "greek" || m_corpus == "cyrillic";
+    const bool ideographic = m_corpus == "chinese" || m_corpus == "japanese";
+    const int cells = Integer(2, 6);
+    int item = Integer(1, 20);
+    int tries = 0;
+    while (utf8_length(page.text) < characters && ++tries < 400) {
+        if (layout == page_layout::table) {
+            for (int c = 0; c < cells; ++c) {
+                page.text += Chance(c == 0 ? 0.1 : 0.25) ? NumberCell(Integer(0, 5))
+                                                         : Snippet(ideographic ? 2 : 3, ideographic ? 8 : 18, font);
+                page.text += c + 1 < cells ? "\t" : "\n";
+            }
+            continue;
+        }
+        std::string paragraph = Prose(static_cast<size_t>(Integer(30, 400)), font, source_name);
+        if (layout == page_layout::document && Chance(0.35)) {
+            const size_t start = page.text.size();
+            if (Chance(0.3))
+                page.text +=
+                    std::to_string(Integer(1, 12)) + (Chance(0.5) ? "." + std::to_string(Integer(1, 9)) : "") + " ";
+            page.text += Snippet(ideographic ? 4 : 8, ideographic ? 14 : 40, font);
+            page.emphasis.emplace_back(start, page.text.size());
+            page.text += "\n";
+        }
+        if (layout == page_layout::items) {
+            const int mark = Integer(0, 2);
+            page.text += (mark == 0   ? std::to_string(item) + ". "
+                          : mark == 1 ? "(" + std::to_string(item) + ") "
+                                      : std::to_string(item) + ") ");
+            ++item;
+        }
+        page.text += paragraph + "\n";
+        if (layout == page_layout::items && Chance(0.5)) {
+            // The answers of an exam question, on one line or two.
+            const int choices = Integer(4, 5);
+            for (int c = 0; c < choices; ++c) {
+                if (circled)
+                    page.text +=
+                        std::string("\u2460\u2461\u2462\u2463\u2464").substr(static_cast<size_t>(c) * 3, 3) + " ";
+                else
+                    page.text += alphabetic ? std::string(1, static_cast<char>('a' + c)) + ") "
+                                            : "(" + std::to_string(c + 1) + ") ";
+                page.text +=
+                    Chance(0.3) ? NumberCell(Integer(0, 4)) : Snippet(ideographic ? 2 : 3, ideographic ? 8 : 16, font);
+                page.text += c + 1 < choices ? (Chance(0.2) ? "\n" : "    ") : "\n";
+            }
+        }
+    }
+    // Cut to about the length asked for, at a character boundary.
+    size_t kept = 0;
+    size_t cut = 0;
+    while (cut < page.text.size() && kept < characters) {
+        cut += static_cast<size_t>(g_utf8_skip[static_cast<unsigned char>(page.text[cut])]);
+        ++kept;
+    }
+    page.text.resize(std::min(cut, page.text.size()));
+    return page;
+}
+
 std::string renderer::NumeralTable(size_t characters)
 {
     std::string text;
@@ -481,46 +510,42 @@ std::string renderer::NumeralTable(size_t characters)
             text += "\t";
         }
         for (int c = 0; c < columns; ++c) {
-            char cell[64];
-            const int kind = (style + c) % 6;
-            const double value = std::pow(10.0, Uniform(0, 6));
-            switch (kind) {
-            case 0:
-                std::snprintf(cell, sizeof cell, "%d", static_cast<int>(value));
-                break;
-            case 1:
-                std::snprintf(cell, sizeof cell, "%.2f", value / 100);
-                break;
-            case 2:
-                std::snprintf(cell, sizeof cell, "%d,%03d", static_cast<int>(value / 1000), Integer(0, 999));
-                break;
-            case 3:
-                std::snprintf(cell, sizeof cell, "%02d.%02d.%04d", Integer(1, 28), Integer(1, 12), Integer(1950, 2030));
-                break;
-            case 4:
-                std::snprintf(cell, sizeof cell, "%+.1f%%", Uniform(-99, 99));
-                break;
-            default:
-                std::snprintf(cell, sizeof cell, "%d-%04d", Integer(10, 999), Integer(0, 9999));
-                break;
-            }
-            text += cell;
+            text += NumberCell((style + c) % 6);
             text += c + 1 < columns ? (Chance(0.7) ? "\t" : "   ") : "\n";
         }
     }
     return text;
 }
 
-bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, grey_page* clean_copy)
+bool renderer::Render(grey_page* page, feature_row* row)
 {
     const size_t family_index = static_cast<size_t>(Integer(0, static_cast<int>(m_families.size()) - 1));
     const resolved_font& font = *m_fonts[family_index];
     const int dpi = m_resolution == 150 ? Integer(100, 200) : Integer(201, 600);
+    // Often a page is set finer and brought down to its resolution, as a scan made at a higher
+    // resolution and reduced; `set_dpi` is what the text is set at.
+    const int fine = (m_resolution == 150 && Chance(0.5)) || (dpi <= 300 && Chance(0.3)) ? 2 : 1;
+    const int set_dpi = dpi * fine;
     // Character counts spread evenly over the logarithm from 20 to 2,000.
     const auto characters = static_cast<size_t>(std::exp(Uniform(std::log(20.0), std::log(2000.0))));
 
     std::string source_name = "generated";
-    std::string text = m_corpus == "numeral" ? NumeralTable(characters) : Prose(characters, font, &source_name);
+    page_layout layout_kind = page_layout::table;
+    if (m_corpus != "numeral") {
+        const double pick = Uniform(0, 1);
+        layout_kind = pick < 0.5    ? page_layout::prose
+                      : pick < 0.65 ? page_layout::document
+                      : pick < 0.8  ? page_layout::items
+                                    : page_layout::table;
+    }
+    page_text content;
+    if (m_corpus == "numeral")
+        content.text = NumeralTable(characters);
+    else if (layout_kind == page_layout::prose)
+        content.text = Prose(characters, font, &source_name);
+    else
+        content = Document(characters, font, layout_kind, &source_name);
+    std::string& text = content.text;
     if (utf8_length(text) < 10)
         return false;
     const bool alphabetic = m_corpus == "latin" || m_corpus == "greek" || m_corpus == "cyrillic";
@@ -531,10 +556,11 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
     }
 
     const double points = Uniform(7, 16);
-    const bool bold = Chance(0.2);
+    const bool bold = Chance(0.3);
     const bool italic = alphabetic && Chance(0.15);
-    const bool vertical = (m_corpus == "chinese" || m_corpus == "japanese") && Chance(0.3);
-    const int columns = Chance(0.7) ? 1 : (Chance(0.6) ? 2 : 3);
+    const bool vertical =
+        (m_corpus == "chinese" || m_corpus == "japanese") && layout_kind != page_layout::table && Chance(0.3);
+    const int columns = Chance(0.7) || layout_kind == page_layout::table ? 1 : (Chance(0.6) ? 2 : 3);
     const double column_inches = Uniform(1.8, 6.5) / columns + 0.6;
     const double skew = Uniform(-3, 3) * M_PI / 180.0;
 
@@ -549,13 +575,19 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
     cairo_surface_t* probe_surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* probe = cairo_create(probe_surface);
     PangoContext* context = pango_cairo_create_context(probe);
-    pango_cairo_context_set_resolution(context, dpi);
+    pango_cairo_context_set_resolution(context, set_dpi);
     std::vector<PangoLayout*> layouts;
     const size_t per_column = (text.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns);
     size_t at = 0;
     int unknown = 0;
-    const int line_px = static_cast<int>(column_inches * dpi);
-    const int em_px = static_cast<int>(points / 72.0 * dpi);
+    const int line_px = static_cast<int>(column_inches * set_dpi);
+    const int em_px = static_cast<int>(points / 72.0 * set_dpi);
+    const int cells =
+        static_cast<int>(std::count(
+            text.begin(),
+            text.begin() + static_cast<long>(text.find('\n') == std::string::npos ? text.size() : text.find('\n')),
+            '\t')) +
+        1;
     for (int c = 0; c < columns && at < text.size(); ++c) {
         size_t end = std::min(text.size(), at + per_column);
         if (vertical)
@@ -566,9 +598,36 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
         pango_layout_set_font_description(layout, description);
         pango_layout_set_width(layout, line_px * PANGO_SCALE);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_spacing(layout, static_cast<int>(Uniform(0, 0.4) * points / 72.0 * dpi * PANGO_SCALE));
+        pango_layout_set_spacing(layout, static_cast<int>(Uniform(0, 0.4) * em_px * PANGO_SCALE));
+        if (Chance(0.3))
+            pango_layout_set_justify(layout, TRUE);
         const std::string part = text.substr(at, end - at);
         pango_layout_set_text(layout, part.c_str(), static_cast<int>(part.size()));
+        if (!content.emphasis.empty()) {
+            PangoAttrList* attributes = pango_attr_list_new();
+            const int heading_size = static_cast<int>(points * Uniform(1.15, 1.7) * PANGO_SCALE);
+            for (const auto& [first, last] : content.emphasis) {
+                if (last <= at || first >= end)
+                    continue;
+                const auto start_index = static_cast<guint>(std::max(first, at) - at);
+                const auto end_index = static_cast<guint>(std::min(last, end) - at);
+                for (PangoAttribute* attribute :
+                     {pango_attr_size_new(heading_size), pango_attr_weight_new(PANGO_WEIGHT_BOLD)}) {
+                    attribute->start_index = start_index;
+                    attribute->end_index = end_index;
+                    pango_attr_list_insert(attributes, attribute);
+                }
+            }
+            pango_layout_set_attributes(layout, attributes);
+            pango_attr_list_unref(attributes);
+        }
+        if (layout_kind == page_layout::table || m_corpus == "numeral") {
+            PangoTabArray* tabs = pango_tab_array_new(cells, TRUE);
+            for (int t = 0; t < cells; ++t)
+                pango_tab_array_set_tab(tabs, t, PANGO_TAB_LEFT, (t + 1) * line_px / (cells + 1));
+            pango_layout_set_tabs(layout, tabs);
+            pango_tab_array_free(tabs);
+        }
         unknown += pango_layout_get_unknown_glyphs_count(layout);
         layouts.push_back(layout);
         at = end;
@@ -606,8 +665,8 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
 
     int block_w = 0;
     int block_h = 0;
-    const int gutter = vertical ? static_cast<int>(Uniform(0.2, 0.8) * points / 72.0 * dpi)
-                                : static_cast<int>(Uniform(0.2, 0.5) * dpi);
+    const int gutter =
+        vertical ? static_cast<int>(Uniform(0.2, 0.8) * em_px) : static_cast<int>(Uniform(0.2, 0.5) * set_dpi);
     std::vector<std::pair<int, int>> sizes;
     for (PangoLayout* layout : layouts) {
         int w = 0;
@@ -618,7 +677,7 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
         block_h = std::max(block_h, h);
     }
     bool ok = unknown == 0 && block_w > 0 && block_h > 0;
-    const int margin = static_cast<int>(Uniform(0.1, 0.6) * dpi);
+    const int margin = static_cast<int>(Uniform(0.1, 0.6) * set_dpi);
     const int page_w = block_w + 2 * margin + static_cast<int>(std::fabs(std::sin(skew)) * block_h);
     const int page_h = block_h + 2 * margin + static_cast<int>(std::fabs(std::sin(skew)) * block_w);
     ok = ok && page_w > 16 && page_h > 16 && page_w <= 9000 && page_h <= 9000;
@@ -630,6 +689,10 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
         cairo_translate(cr, page_w / 2.0, page_h / 2.0);
         cairo_rotate(cr, skew);
         cairo_translate(cr, -block_w / 2.0, -block_h / 2.0);
+        const double rule_width = Uniform(0.5, 2.5) * set_dpi / 150.0;
+        const bool ruled_rows = layout_kind == page_layout::table && Chance(0.6);
+        const bool ruled_cells = ruled_rows && Chance(0.6);
+        const bool framed = layout_kind == page_layout::items && Chance(0.4);
         int x = 0;
         for (size_t i = 0; i < layouts.size(); ++i) {
             cairo_save(cr);
@@ -640,12 +703,39 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
             }
             pango_cairo_update_layout(cr, layouts[i]);
             pango_cairo_show_layout(cr, layouts[i]);
+            cairo_set_line_width(cr, rule_width);
+            if (ruled_rows) {
+                // A table's rules lie between its rows and, for a grid, between its cells.
+                PangoLayoutIter* line = pango_layout_get_iter(layouts[i]);
+                do {
+                    PangoRectangle logical;
+                    pango_layout_iter_get_line_extents(line, nullptr, &logical);
+                    const double y = static_cast<double>(logical.y) / PANGO_SCALE;
+                    cairo_move_to(cr, 0, y);
+                    cairo_line_to(cr, sizes[i].first, y);
+                } while (pango_layout_iter_next_line(line));
+                pango_layout_iter_free(line);
+                cairo_move_to(cr, 0, sizes[i].second);
+                cairo_line_to(cr, sizes[i].first, sizes[i].second);
+                if (ruled_cells)
+                    for (int t = 0; t <= cells; ++t) {
+                        const double vx = std::max(0, t * line_px / (cells + 1) - em_px / 4);
+                        cairo_move_to(cr, vx, 0);
+                        cairo_line_to(cr, vx, sizes[i].second);
+                    }
+                cairo_stroke(cr);
+            }
+            if (framed) {
+                const double pad = em_px * Uniform(0.2, 0.8);
+                cairo_rectangle(cr, -pad, -pad, sizes[i].first + 2 * pad, sizes[i].second + 2 * pad);
+                cairo_stroke(cr);
+            }
             cairo_restore(cr);
             x += sizes[i].first + gutter;
         }
-        // Table rules.
-        if ((m_corpus == "numeral" && Chance(0.5)) || Chance(0.05)) {
-            cairo_set_line_width(cr, Uniform(0.5, 2.5) * dpi / 150.0);
+        // Rules across the text, as of a form or a page's furniture.
+        if ((m_corpus == "numeral" && !ruled_rows && Chance(0.3)) || Chance(0.05)) {
+            cairo_set_line_width(cr, rule_width);
             const int rules = Integer(2, 12);
             for (int r = 0; r < rules; ++r) {
                 const double y = Uniform(0, block_h);
@@ -664,12 +754,12 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
         // Specks.
         const int specks = Chance(0.5) ? Integer(0, 60) : 0;
         for (int s = 0; s < specks; ++s) {
-            cairo_arc(cr, Uniform(0, page_w), Uniform(0, page_h), Uniform(0.3, 3.0) * dpi / 150.0, 0, 2 * M_PI);
+            cairo_arc(cr, Uniform(0, page_w), Uniform(0, page_h), Uniform(0.3, 3.0) * set_dpi / 150.0, 0, 2 * M_PI);
             cairo_fill(cr);
         }
         // A halftone patch, as of a picture.
         if (Chance(0.15)) {
-            const double pitch = Uniform(0.012, 0.06) * dpi;
+            const double pitch = Uniform(0.012, 0.06) * set_dpi;
             const double px = Uniform(0, page_w * 0.7);
             const double py = Uniform(0, page_h * 0.7);
             const double pw = Uniform(0.1, 0.3) * page_w;
@@ -683,49 +773,15 @@ bool renderer::Render(grey_page* page, feature_row* row, bool keep_clean_copy, g
         }
         cairo_surface_flush(surface);
 
-        // Paper and ink, blur, stroke weight, noise, bilevel or grey, JPEG loss.
+        // The coverage, brought down to the page's resolution when it was set finer, then scanned.
         const int stride = cairo_image_surface_get_stride(surface);
         const unsigned char* coverage = cairo_image_surface_get_data(surface);
-        std::vector<float> plane(static_cast<size_t>(page_w) * page_h);
+        coverage_plane plane{static_cast<uint32_t>(page_w), static_cast<uint32_t>(page_h), {}};
+        plane.values.resize(static_cast<size_t>(page_w) * page_h);
         for (int yy = 0; yy < page_h; ++yy)
             for (int xx = 0; xx < page_w; ++xx)
-                plane[static_cast<size_t>(yy) * page_w + xx] = coverage[yy * stride + xx] / 255.0f;
-        if (keep_clean_copy) {
-            clean_copy->width = static_cast<uint32_t>(page_w);
-            clean_copy->height = static_cast<uint32_t>(page_h);
-            clean_copy->pixels.resize(plane.size());
-            for (size_t i = 0; i < plane.size(); ++i)
-                clean_copy->pixels[i] = static_cast<uint8_t>(255 - 255 * plane[i]);
-        }
-        const double blur_scale = dpi / 200.0;
-        box_blur(plane, static_cast<uint32_t>(page_w), static_cast<uint32_t>(page_h),
-                 Chance(0.6) ? static_cast<int>(std::lround(Uniform(0.3, 1.2) * blur_scale)) : 0);
-        const bool bilevel = Chance(0.35);
-        const float weight = static_cast<float>(Uniform(0.3, 0.7)); // coverage at which a stroke's edge lies
-        const float paper = static_cast<float>(Uniform(175, 255));
-        const float ink = static_cast<float>(Uniform(0, 90));
-        const float noise = static_cast<float>(Chance(0.5) ? Uniform(0, 14) : 0);
-        std::normal_distribution<float> gauss(0.0f, 1.0f);
-        page->width = static_cast<uint32_t>(page_w);
-        page->height = static_cast<uint32_t>(page_h);
-        page->pixels.resize(plane.size());
-        const bool broken = Chance(0.1);
-        for (size_t i = 0; i < plane.size(); ++i) {
-            float c = plane[i];
-            if (broken && c > 0 && Chance(0.02))
-                c = 0;
-            float value;
-            if (bilevel) {
-                value = c + (noise > 0 ? gauss(m_rng) * noise / 255.0f : 0.0f) > weight ? 0.0f : 255.0f;
-            } else {
-                // A tone curve around the stroke edge thickens or thins strokes.
-                const float t = std::clamp((c - weight) * 2.5f + 0.5f, 0.0f, 1.0f);
-                value = paper - (paper - ink) * t + (noise > 0 ? gauss(m_rng) * noise : 0.0f);
-            }
-            page->pixels[i] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
-        }
-        if (Chance(0.4))
-            jpeg_round_trip(*page, Integer(25, 92));
+                plane.values[static_cast<size_t>(yy) * page_w + xx] = coverage[yy * stride + xx] / 255.0f;
+        *page = scanned_look(area_downsample(plane, static_cast<uint32_t>(fine)), dpi, m_rng);
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
@@ -804,9 +860,8 @@ int main(int argc, char** argv)
     int made = 0;
     for (int attempt = 0; made < count && attempt < count * 4; ++attempt) {
         grey_page page;
-        grey_page clean;
         feature_row row;
-        if (!pages.Render(&page, &row, false, &clean))
+        if (!pages.Render(&page, &row))
             continue;
         bool any = false;
         for (int turn : {0, 90, 180, 270}) {
