@@ -9,8 +9,6 @@
 
 #include <commctrl.h>
 
-#include <mutex>
-
 COrvanScanUIApp g_application;
 
 namespace {
@@ -35,8 +33,17 @@ void LogException(const char* where, const char* what) noexcept
 
 void COrvanScanUIApp::EnsureStarted() noexcept
 {
-    static std::once_flag once;
-    std::call_once(once, [this] { m_started = InitInstance(); });
+    // The system's one-time start, not std::call_once: the threads library behind that keeps a record of the
+    // calling thread (a thread handle, an event and semaphores) that unloading the library never gives back.
+    static INIT_ONCE once = INIT_ONCE_STATIC_INIT;
+    InitOnceExecuteOnce(&once, &COrvanScanUIApp::Start, this, nullptr);
+}
+
+BOOL CALLBACK COrvanScanUIApp::Start(PINIT_ONCE, void* self, void**)
+{
+    auto* app = static_cast<COrvanScanUIApp*>(self);
+    app->m_started = app->InitInstance();
+    return TRUE;
 }
 
 bool COrvanScanUIApp::InitInstance() noexcept

@@ -5,6 +5,8 @@
 // host's thread.
 #pragma once
 
+#include <windows.h>
+
 class COrvanScanUIApp
 {
 public:
@@ -16,6 +18,7 @@ public:
     void EnsureStarted() noexcept;
 
 private:
+    static BOOL CALLBACK Start(PINIT_ONCE, void* self, void**);
     bool InitInstance() noexcept;
 
     bool m_started = false;

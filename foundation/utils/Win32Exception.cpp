@@ -1,7 +1,6 @@
 #include "foundation/utils/Win32Exception.h"
 
 #include <atomic>
-#include <mutex>
 
 namespace TarnUtils {
 
@@ -9,8 +8,58 @@ namespace {
 
 std::atomic<int> g_liveCount{0};
 
-thread_local int t_scopeDepth = 0;
-thread_local EXCEPTION_RECORD t_pendingRecord;
+// A thread's scopes and the fault that is being turned into an exception. It lives in a Win32 TLS slot, not
+// a C++ thread_local: the threads library behind that keeps a record of each thread that used it (a thread
+// handle and an event), which unloading this library never gives back. It exists while the thread is inside
+// a scope.
+struct ThreadScopes
+{
+    int depth = 0;
+    EXCEPTION_RECORD pending{};
+};
+
+LONG CALLBACK TranslateInScope(EXCEPTION_POINTERS* pointers);
+
+// The slot and the vectored handler belong to this copy of the library: both go when it is unloaded, so
+// that no handler is left pointing into code that is no longer there.
+class CTranslation
+{
+public:
+    CTranslation() noexcept : m_slot(TlsAlloc()) {}
+    ~CTranslation()
+    {
+        if (m_handler)
+            RemoveVectoredExceptionHandler(m_handler);
+        if (m_slot != TLS_OUT_OF_INDEXES)
+            TlsFree(m_slot);
+    }
+    CTranslation(const CTranslation&) = delete;
+    CTranslation& operator=(const CTranslation&) = delete;
+
+    ThreadScopes* Scopes() const noexcept
+    {
+        return m_slot == TLS_OUT_OF_INDEXES ? nullptr : static_cast<ThreadScopes*>(TlsGetValue(m_slot));
+    }
+    void SetScopes(ThreadScopes* scopes) const noexcept
+    {
+        if (m_slot != TLS_OUT_OF_INDEXES)
+            TlsSetValue(m_slot, scopes);
+    }
+    void InstallHandlerOnce() noexcept { InitOnceExecuteOnce(&m_installed, &CTranslation::Install, this, nullptr); }
+
+private:
+    static BOOL CALLBACK Install(PINIT_ONCE, void* self, void**)
+    {
+        static_cast<CTranslation*>(self)->m_handler = AddVectoredExceptionHandler(1, &TranslateInScope);
+        return TRUE;
+    }
+
+    const DWORD m_slot;
+    INIT_ONCE m_installed = INIT_ONCE_STATIC_INIT;
+    void* m_handler = nullptr;
+};
+
+CTranslation g_translation;
 
 const wchar_t* DescriptionOf(DWORD code)
 {
@@ -29,7 +78,8 @@ const wchar_t* DescriptionOf(DWORD code)
 // Entered in place of the faulting instruction, with that instruction's address as its return address.
 extern "C" [[noreturn, gnu::noinline, gnu::used]] void TarnThrowPendingException()
 {
-    const EXCEPTION_RECORD record = t_pendingRecord;
+    // Still inside the scope: the unwinding that ends it starts only with this throw.
+    const EXCEPTION_RECORD record = g_translation.Scopes()->pending;
     TranslateStructuredException(record);
 }
 
@@ -63,9 +113,10 @@ bool IsTranslatable(const EXCEPTION_RECORD& record)
 
 LONG CALLBACK TranslateInScope(EXCEPTION_POINTERS* pointers)
 {
-    if (t_scopeDepth == 0 || !IsTranslatable(*pointers->ExceptionRecord))
+    ThreadScopes* scopes = g_translation.Scopes();
+    if (!scopes || scopes->depth == 0 || !IsTranslatable(*pointers->ExceptionRecord))
         return EXCEPTION_CONTINUE_SEARCH;
-    t_pendingRecord = *pointers->ExceptionRecord;
+    scopes->pending = *pointers->ExceptionRecord;
     CONTEXT& context = *pointers->ContextRecord;
     // One past the faulting instruction, so that the unwinder's "return address - 1" lies inside it.
 #ifdef _WIN64
@@ -79,12 +130,6 @@ LONG CALLBACK TranslateInScope(EXCEPTION_POINTERS* pointers)
     context.Eip = reinterpret_cast<DWORD>(&TarnThrowPendingException);
 #endif
     return EXCEPTION_CONTINUE_EXECUTION;
-}
-
-void InstallHandlerOnce()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { AddVectoredExceptionHandler(1, &TranslateInScope); });
 }
 
 } // namespace
@@ -128,13 +173,22 @@ void TranslateStructuredException(const EXCEPTION_RECORD& record)
 
 CStructuredExceptionScope::CStructuredExceptionScope()
 {
-    InstallHandlerOnce();
-    ++t_scopeDepth;
+    g_translation.InstallHandlerOnce();
+    ThreadScopes* scopes = g_translation.Scopes();
+    if (!scopes) {
+        scopes = new ThreadScopes;
+        g_translation.SetScopes(scopes);
+    }
+    ++scopes->depth;
 }
 
 CStructuredExceptionScope::~CStructuredExceptionScope()
 {
-    --t_scopeDepth;
+    ThreadScopes* scopes = g_translation.Scopes();
+    if (scopes && --scopes->depth == 0) {
+        g_translation.SetScopes(nullptr);
+        delete scopes;
+    }
 }
 
 } // namespace TarnUtils

@@ -16,6 +16,8 @@ struct CImageStore::Page
     bool deleted = false;
     bool selected = false;
     bool placeholder = false;
+    // In the file of the last save.
+    bool saved = false;
     BitmapPtr thumbnail;
     int thumbnailTurns = -1;
     int thumbnailSide = 0;
@@ -63,6 +65,18 @@ void CImageStore::ForgetCurrentImage()
 {
     m_currentImage.reset();
     m_currentImageKey = 0;
+}
+
+void CImageStore::AccountLeaving(const Page& page, int PageAccount::*unsavedRoute)
+{
+    if (page.placeholder)
+        return;
+    if (page.saved && !page.deleted)
+        ++m_account.delivered;
+    else if (page.deleted)
+        ++m_account.deleted;
+    else
+        ++(m_account.*unsavedRoute);
 }
 
 template <class Change>
@@ -240,6 +254,7 @@ void CImageStore::AddScanned(std::unique_ptr<Gdiplus::Bitmap> image, int resolut
     std::lock_guard lock(m_lock);
     page->key = m_nextKey++;
     m_unsaved = true;
+    ++m_account.scanned;
     if (m_lastScan.empty()) {
         int placeholder = -1;
         for (int i = 0; i < static_cast<int>(m_pages.size()); ++i) {
@@ -277,8 +292,10 @@ void CImageStore::DropLastScan()
         const int currentKey = CurrentKey();
         for (int key : m_lastScan) {
             const int index = IndexOfKey(key);
-            if (index >= 0)
-                m_pages.erase(m_pages.begin() + index);
+            if (index < 0)
+                continue;
+            AccountLeaving(*m_pages[index], &PageAccount::letGo);
+            m_pages.erase(m_pages.begin() + index);
         }
         m_lastScan.clear();
         const int index = IndexOfKey(currentKey);
@@ -301,6 +318,8 @@ int CImageStore::FirstPageOfLastScan() const
 void CImageStore::Clear()
 {
     ChangePages([&] {
+        for (const auto& page : m_pages)
+            AccountLeaving(*page, &PageAccount::letGo);
         m_pages.clear();
         m_lastScan.clear();
         m_current = -1;
@@ -372,6 +391,7 @@ void CImageStore::AppendCopyOfCurrent()
         page->settings.quarterTurns = current->settings.quarterTurns;
         m_pages.push_back(std::move(page));
         m_unsaved = true;
+        ++m_account.scanned;
     });
 }
 
@@ -394,6 +414,7 @@ void CImageStore::Remove(int index)
     ChangePages([&] {
         if (index < 0 || index >= static_cast<int>(m_pages.size()))
             return;
+        AccountLeaving(*m_pages[index], &PageAccount::deleted);
         m_pages.erase(m_pages.begin() + index);
         if (m_current > index)
             --m_current;
@@ -455,6 +476,17 @@ void CImageStore::MarkSaved()
 {
     std::lock_guard lock(m_lock);
     m_unsaved = false;
+    for (const auto& page : m_pages)
+        page->saved = !page->deleted && !page->placeholder;
+}
+
+PageAccount CImageStore::Account() const
+{
+    std::lock_guard lock(m_lock);
+    PageAccount account = m_account;
+    account.held = static_cast<int>(
+        std::count_if(m_pages.begin(), m_pages.end(), [](const auto& page) { return !page->placeholder; }));
+    return account;
 }
 
 std::vector<TransferPage> CImageStore::TransferPages() const

@@ -9,6 +9,9 @@
 // (ViewerArea) and scaled by the viewer zoom; while a slider is dragged it stays unchanged (the
 // viewer then scales it itself). Thumbnails fit the thumbnail size and are made once a picture.
 //
+// The store keeps an account of its pages (PageAccount): every page scanned is held, or has left in one
+// of three ways, so that a test can show that no page was lost on the way.
+//
 // Threads: the acquisition adds pages on its own thread while the UI thread reads; every operation
 // takes the store's lock. Lock order: the settings store's lock is never taken while this one is
 // held, so the store may ask this one for the viewer scale at any time.
@@ -31,6 +34,19 @@ struct TransferPage
     std::shared_ptr<Gdiplus::Bitmap> image;
     PageSettings settings;
     int colorMode = 0;
+};
+
+// Where the scanned pages are. A page copied by "add page" counts as scanned. Pages that a Clear or a dropped
+// scan call took away without a save are "let go": only the user's No to saving them allows that.
+struct PageAccount
+{
+    int scanned = 0;
+    int held = 0;
+    int delivered = 0; // saved into a file, then cleared
+    int deleted = 0;   // removed by the user's delete command, or cleared while marked deleted
+    int letGo = 0;     // cleared or dropped unsaved
+
+    bool Balanced() const { return scanned == held + delivered + deleted + letGo; }
 };
 
 class CImageStore final : public Quelto::IScanImages
@@ -83,7 +99,9 @@ public:
     SIZE PageSize(int index) const;
     int KeyOf(int index) const;
     bool Unsaved() const;
+    // The pages that TransferPages answers now count as saved.
     void MarkSaved();
+    PageAccount Account() const;
 
     // The pages that a save delivers (those not marked deleted), in order.
     std::vector<TransferPage> TransferPages() const;
@@ -96,6 +114,8 @@ private:
     int CurrentKey() const;
     int IndexOfKey(int key) const;
     void ForgetCurrentImage();
+    // Books a page that leaves the store; the lock is held.
+    void AccountLeaving(const Page& page, int PageAccount::*unsavedRoute);
     // Runs a change of the page list under the lock: the current page's live settings are kept in
     // it first, and when another page is current afterwards its settings are swapped in.
     template <class Change>
@@ -111,6 +131,7 @@ private:
     int m_nextKey = 1;
     std::vector<int> m_lastScan;
     bool m_unsaved = false;
+    PageAccount m_account;
 
     Quelto::PixelRect m_viewerArea{0, 0, 800, 600};
     int m_thumbnailSide = 96;

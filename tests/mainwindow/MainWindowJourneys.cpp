@@ -4,6 +4,7 @@
 // which scanned page it is; a page turned a quarter is wider than high.
 #include <windows.h>
 
+#include "ColourPages.h"
 #include "DllSession.h"
 #include "ScratchFolder.h"
 #include "WindowUser.h"
@@ -23,6 +24,9 @@
 namespace {
 
 using OrvanTests::CWindowUser;
+using OrvanTests::kColours;
+using OrvanTests::PagesOf;
+using OrvanTests::WriteColourPage;
 using S = Quelto::SettingId;
 
 constexpr wchar_t kAskSaveScan[] = L"Do you want to save the scan?";
@@ -38,81 +42,6 @@ constexpr UINT kViewer = 1002;
 constexpr UINT kViewerVerticalBar = 1857;
 constexpr UINT kViewerHorizontalBar = 1858;
 constexpr UINT kZoomSlider = 1856;
-
-// The scanned pages' colours, in feeder order, and the size they are drawn at.
-struct PageColour
-{
-    char name;
-    BYTE r, g, b;
-};
-constexpr PageColour kColours[] = {{'R', 220, 30, 30}, {'G', 30, 170, 40}, {'B', 30, 40, 220}, {'Y', 230, 210, 30}};
-constexpr int kPageWidth = 300;
-constexpr int kPageHeight = 400;
-
-// A 24-bit BMP file of one colour.
-void WriteColourPage(const std::wstring& path, const PageColour& colour)
-{
-    const int rowBytes = (kPageWidth * 3 + 3) & ~3;
-    BITMAPFILEHEADER file{};
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof info;
-    info.biWidth = kPageWidth;
-    info.biHeight = kPageHeight;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biXPelsPerMeter = 7874; // 200 ppi
-    info.biYPelsPerMeter = 7874;
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(rowBytes * kPageHeight);
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
-    std::string row(static_cast<std::size_t>(rowBytes), '\0');
-    for (int x = 0; x < kPageWidth; ++x) {
-        row[static_cast<std::size_t>(x * 3)] = static_cast<char>(colour.b);
-        row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<char>(colour.g);
-        row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<char>(colour.r);
-    }
-    for (int y = 0; y < kPageHeight; ++y)
-        bytes += row;
-    ASSERT_TRUE(OrvanTests::WriteBytes(path, bytes));
-}
-
-char NearestColour(const Gdiplus::Color& seen)
-{
-    char best = '?';
-    int bestDistance = 1 << 30;
-    for (const PageColour& c : kColours) {
-        const int dr = seen.GetR() - c.r;
-        const int dg = seen.GetG() - c.g;
-        const int db = seen.GetB() - c.b;
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = c.name;
-        }
-    }
-    return best;
-}
-
-// One letter a saved page, by its colour; lower case for a page that is wider than high (turned).
-std::string PagesOf(const std::filesystem::path& tiff)
-{
-    Gdiplus::Bitmap bitmap(tiff.wstring().c_str());
-    if (bitmap.GetLastStatus() != Gdiplus::Ok)
-        return "unreadable";
-    GUID page = Gdiplus::FrameDimensionPage;
-    const UINT frames = bitmap.GetFrameCount(&page);
-    std::string pages;
-    for (UINT i = 0; i < frames; ++i) {
-        bitmap.SelectActiveFrame(&page, i);
-        Gdiplus::Color colour;
-        bitmap.GetPixel(static_cast<INT>(bitmap.GetWidth() / 2), static_cast<INT>(bitmap.GetHeight() / 2), &colour);
-        const char letter = NearestColour(colour);
-        pages += bitmap.GetWidth() > bitmap.GetHeight() ? static_cast<char>(letter - 'A' + 'a') : letter;
-    }
-    return pages;
-}
 
 std::vector<std::filesystem::path> SavedFiles(const std::filesystem::path& folder)
 {

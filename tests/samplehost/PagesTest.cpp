@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using OrvanTests::CRecordingBroadcaster;
@@ -239,6 +241,35 @@ TEST_F(Pages, SavingSkipsDeletedPagesAndNumbersFilesWithoutOverwritingAny)
     EXPECT_EQ(tiff.GetFrameCount(&pages), 2u);
     EXPECT_EQ(host.SaveCopy(false, Quelto::FileType::Txt, L"Text", folder.Path().wstring()),
               Quelto::HostError::OcrNotInstalled);
+}
+
+// Each page that leaves the store is booked by how it left; a page that was saved and then cleared was
+// delivered, one cleared or dropped without a save was let go.
+TEST_F(Pages, EveryScannedPageIsHeldOrBookedByHowItLeft)
+{
+    auto account = [this] {
+        const SampleHost::PageAccount a = host.Images().Account();
+        EXPECT_TRUE(a.Balanced());
+        return std::vector<int>{a.scanned, a.held, a.delivered, a.deleted, a.letGo};
+    };
+    ASSERT_EQ(Scan(), S_OK);
+    EXPECT_EQ(account(), (std::vector<int>{3, 3, 0, 0, 0}));
+
+    host.Settings().SetValue(SettingId::Source, SampleHost::Source::Flatbed);
+    ASSERT_EQ(host.Scan(Quelto::ScanMode::AddingPages), S_OK);
+    host.ClearPages();
+    EXPECT_EQ(account(), (std::vector<int>{4, 3, 0, 0, 1})) << "the dropped scan call's page";
+
+    host.MarkPageDeleted(1, true);
+    CScratchFolder folder;
+    ASSERT_EQ(host.SaveCopy(false, Quelto::FileType::Tiff, L"All", folder.Path().wstring()), Quelto::SaveResult::Saved);
+    host.AppendPage();
+    host.Images().Remove(3);
+    EXPECT_EQ(account(), (std::vector<int>{5, 3, 0, 1, 1})) << "the added copy was deleted";
+    host.AppendPage();
+    host.ResetScanJob();
+    EXPECT_EQ(account(), (std::vector<int>{6, 0, 2, 2, 2}))
+        << "two saved pages delivered, the marked one deleted, the unsaved copy let go";
 }
 
 TEST_F(Pages, SavingAppliesTheTurnsAndCropsTheSelection)
