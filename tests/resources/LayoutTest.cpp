@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace OrvanTests::Layout;
 
-class LayoutInEveryLanguage : public ::testing::TestWithParam<int>
+// One case a screen dpi and a language, so that the languages can run side by side.
+class LayoutInEveryLanguage : public ::testing::TestWithParam<std::tuple<int, std::size_t>>
 {
 protected:
     void TearDown() override { SetScreenDpi(96); }
@@ -21,27 +24,36 @@ protected:
 
 TEST_P(LayoutInEveryLanguage, ShowsNoCutTextAndNoControlOutsideItsParent)
 {
-    SetScreenDpi(GetParam());
+    const auto [dpi, languageIndex] = GetParam();
+    const Language& language = kLanguages[languageIndex];
+    SetScreenDpi(dpi);
     std::vector<std::string> faults;
-    for (const Language& language : kLanguages) {
-        SampleHost::HostConfig config;
-        config.language = language.id;
-        OrvanTests::CSampleHostServices services(std::move(config));
-        for (const Screen& screen : kScreens) {
-            if (screen.atScreenDpi && GetParam() != 96)
-                continue;
-            SetScreenDpi(GetParam());
-            CLayoutCheck check(std::wstring(language.tag) + L", " + screen.name);
-            screen.open(check, language.id);
-            faults.insert(faults.end(), check.Faults().begin(), check.Faults().end());
-        }
+    SampleHost::HostConfig config;
+    config.language = language.id;
+    OrvanTests::CSampleHostServices services(std::move(config));
+    for (const Screen& screen : kScreens) {
+        if (screen.atScreenDpi && dpi != 96)
+            continue;
+        SetScreenDpi(dpi);
+        CLayoutCheck check(std::wstring(language.tag) + L", " + screen.name);
+        screen.open(check, language.id);
+        faults.insert(faults.end(), check.Faults().begin(), check.Faults().end());
     }
     std::string listed;
     for (const std::string& fault : faults)
         listed += fault + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << GetParam() << " dpi:\n" << listed;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << dpi << " dpi:\n" << listed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, LayoutInEveryLanguage, ::testing::Values(96, 144));
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutInEveryLanguage,
+                         ::testing::Combine(::testing::Values(96, 144),
+                                            ::testing::Range(std::size_t{0}, std::size(kLanguages))),
+                         [](const auto& info) {
+                             const Language& language = kLanguages[std::get<1>(info.param)];
+                             std::string tag;
+                             for (const wchar_t* c = language.tag; *c; ++c)
+                                 tag += *c == L'-' ? '_' : static_cast<char>(*c);
+                             return tag + "_" + std::to_string(std::get<0>(info.param));
+                         });
 
 } // namespace
