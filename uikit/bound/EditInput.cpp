@@ -65,6 +65,19 @@ void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to
         text.replace(at, from.size(), to);
 }
 
+bool IsDriveLetter(wchar_t c) noexcept
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
+// "X:\..." or a network path "\\server\...".
+bool IsFullyQualified(std::wstring_view path) noexcept
+{
+    if (path.starts_with(L"\\\\"))
+        return path.size() > 2;
+    return path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == L':' && path[2] == L'\\';
+}
+
 std::wstring TrimmedLeft(std::wstring_view text)
 {
     const std::size_t first = text.find_first_not_of(L' ');
@@ -260,6 +273,12 @@ std::optional<std::wstring> CleanFolderPath(std::wstring_view path)
         clean.insert(0, 1, L'\\');
     while (!clean.empty() && clean.back() == L'\\')
         clean.pop_back();
+    // A drive's root keeps its backslash: "C:" alone names the folder that is current on the drive.
+    if (clean.size() == 2 && IsDriveLetter(clean[0]) && clean[1] == L':')
+        return clean + L'\\';
+    // Only a whole path names one folder; a relative one would depend on whoever resolves it.
+    if (!IsFullyQualified(clean))
+        return std::nullopt;
 
     const std::size_t slash = clean.rfind(L'\\');
     const std::size_t start = slash == std::wstring::npos ? 0 : slash + 1;

@@ -95,7 +95,8 @@ bool IsReservedDeviceName(std::wstring_view name) noexcept;
 
 // The folder path as it would be stored: "/" as "\", runs of backslashes as one (a leading "\\" of a
 // network path kept), no trailing backslash, and the last part without leading blanks and trailing dots
-// and blanks. Nothing when the last part is empty or a reserved device name.
+// and blanks; a drive's root as "X:\". Nothing when the path is not a whole one (a drive and its root, or
+// a network path), or when the last part is empty or a reserved device name.
 std::optional<std::wstring> CleanFolderPath(std::wstring_view path);
 
 // The save-to folder check: the cleaned path when it is an existing folder or could be created as one

@@ -13,6 +13,7 @@
 #include "uikit/bound/TavoCheckBox.h"
 #include "uikit/bound/TavoComboBox.h"
 #include "uikit/bound/TavoEdit.h"
+#include "uikit/bound/TavoRadioGroup.h"
 #include "uikit/bound/TavoSlider.h"
 #include "uikit/bound/TavoSpin.h"
 
@@ -362,6 +363,85 @@ TEST_F(BoundControlsTest, TypedTextIsStoredAndForbiddenFileNameCharactersAreRefu
     EXPECT_TRUE(PumpPreTranslatedUntil([&] { return MessageShown(IDS_ERROR_FILENAME_CHARACTERS); }));
     EXPECT_EQ(StoredText(SettingId::BaseFileName), L"Report");
     EXPECT_EQ(name->Text(), L"Report");
+}
+
+TEST_F(BoundControlsTest, RadioGroupKeepsItsMarkWhileTheSettingIsDisabledAndStoresEveryClick)
+{
+    // The time format counts only while the file name takes the time.
+    Store().SetValue(SettingId::FileNameUseTime, 1);
+    Store().SetValue(SettingId::FileNameTimeFormat, 0);
+    CTavoRadioGroup group(&panel);
+    std::vector<std::unique_ptr<CTavoRadio>> buttons;
+    ControlBounds at{40, 60, 200, 24};
+    for (const Quelto::Choice& choice : Store().GetChoices(SettingId::FileNameTimeFormat)) {
+        auto radio = std::make_unique<CTavoRadio>(group, choice.value);
+        ASSERT_TRUE(
+            radio->Create(panel.Handle(), 1760 + static_cast<UINT>(buttons.size()), choice.text, buttons.empty(), at));
+        buttons.push_back(std::move(radio));
+        at.y += 25;
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    group.Create(L"Time", SettingId::FileNameTimeFormat, std::move(buttons), panel.Handle(), {40, 60, 200, 50});
+    const auto checked = [&](int index) {
+        return SendMessageW(group.Buttons()[index]->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    };
+    EXPECT_EQ(group.Selected(), 0);
+    EXPECT_TRUE(checked(0));
+
+    // Disabled, the buttons follow the enabled state but not the stored value.
+    Store().SetValue(SettingId::FileNameUseTime, 0);
+    Store().SetValue(SettingId::FileNameTimeFormat, 1);
+    group.Sync();
+    EXPECT_FALSE(IsWindowEnabled(group.Buttons()[1]->Handle()));
+    EXPECT_TRUE(checked(0));
+    EXPECT_FALSE(checked(1));
+
+    Store().SetValue(SettingId::FileNameUseTime, 1);
+    group.Sync();
+    EXPECT_TRUE(IsWindowEnabled(group.Buttons()[1]->Handle()));
+    EXPECT_FALSE(checked(0));
+    EXPECT_TRUE(checked(1));
+    // Only the checked button is a tab stop, so Tab enters the group at its mark.
+    EXPECT_EQ(GetWindowLongW(group.Buttons()[0]->Handle(), GWL_STYLE) & WS_TABSTOP, 0);
+    EXPECT_NE(GetWindowLongW(group.Buttons()[1]->Handle(), GWL_STYLE) & WS_TABSTOP, 0);
+
+    // A click on the button that is checked already stores its value again and tells the panel again.
+    panel.updates.clear();
+    ClickClient(group.Buttons()[1]->Handle(), {8, 12});
+    EXPECT_TRUE(PumpPreTranslatedUntil([&] { return !panel.updates.empty(); }));
+    EXPECT_EQ(panel.updates.front(), static_cast<int>(SettingId::FileNameTimeFormat));
+    EXPECT_EQ(Store().GetValue(SettingId::FileNameTimeFormat), 1);
+}
+
+TEST_F(BoundControlsTest, SliderStoresEveryThumbMoveAndClipsItsStepsAtTheEnds)
+{
+    // Straighten reports its drags; its range is -4500 to 4500 tenths, a page step 1800.
+    Store().SetValue(SettingId::StraightenAngle, 0);
+    CTavoSliderCtrl angle(&panel);
+    angle.Create(L"Straighten", SliderKind::Arch, true, panel.Handle(), L"-45", L"45", 0, SettingId::StraightenAngle,
+                 1741, {40, 60, 300, 88});
+    struct Move
+    {
+        UINT code;
+        int position;
+        int stored;    // thousandths of a degree
+        bool dragging; // after the move
+    };
+    const Move moves[] = {
+        {SB_PAGERIGHT, 0, 18000, true},       {SB_PAGERIGHT, 0, 36000, true},      {SB_PAGERIGHT, 0, 45000, true},
+        {SB_LINERIGHT, 0, 45000, true},       {SB_LINELEFT, 0, 44990, true},       {SB_THUMBTRACK, -4000, -40000, true},
+        {SB_PAGELEFT, 0, -45000, true},       {SB_THUMBPOSITION, 1, -45000, true}, {SB_THUMBPOSITION, 0, -45000, true},
+        {SB_THUMBPOSITION, 200, 2000, false}, {SB_RIGHT, 0, 45000, true},          {SB_ENDSCROLL, 0, 45000, false},
+        {SB_LEFT, 0, -45000, true},
+    };
+    for (const Move& move : moves) {
+        SendMessageW(panel.Handle(), WM_HSCROLL, MAKEWPARAM(move.code, static_cast<WORD>(move.position)),
+                     reinterpret_cast<LPARAM>(angle.Handle()));
+        EXPECT_EQ(Store().GetValue(SettingId::StraightenAngle), move.stored) << move.code << " " << move.position;
+        EXPECT_EQ(angle.Dragging(), move.dragging) << move.code << " " << move.position;
+        EXPECT_EQ(Store().GetValue(SettingId::SliderDragging), move.dragging ? 1 : 0) << move.code;
+        EXPECT_EQ(angle.GetPos(), move.stored / 10) << move.code;
+    }
 }
 
 } // namespace

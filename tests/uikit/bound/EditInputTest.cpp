@@ -110,8 +110,12 @@ TEST(EditInput, FolderPathsAreCleanedAndDeviceNamesRefused)
     EXPECT_EQ(CleanFolderPath(L"C:/scans//new..."), L"C:\\scans\\new");
     EXPECT_EQ(CleanFolderPath(L"\\\\server\\\\share\\\\\\x\\"), L"\\\\server\\share\\x");
     EXPECT_EQ(CleanFolderPath(L"C:\\a\\  b . "), L"C:\\a\\b");
-    for (const wchar_t* bad :
-         {L"C:\\scans\\NUL", L"C:\\scans\\con.txt", L"C:\\lpt3", L"C:\\Com1\\x", L"C:\\a\\...", L"\\"}) {
+    // A drive's root keeps its backslash; without it the path would name the drive's current folder.
+    EXPECT_EQ(CleanFolderPath(L"C:\\"), L"C:\\");
+    EXPECT_EQ(CleanFolderPath(L"d://"), L"d:\\");
+    // Only whole paths: a relative one names a different folder for each program that resolves it.
+    for (const wchar_t* bad : {L"C:\\scans\\NUL", L"C:\\scans\\con.txt", L"C:\\lpt3", L"C:\\Com1\\x", L"C:\\a\\...",
+                               L"\\", L"scans", L"C:scans", L"..\\scans", L"\\scans"}) {
         EXPECT_FALSE(CleanFolderPath(bad)) << bad;
     }
     EXPECT_TRUE(IsReservedDeviceName(L"aux"));
@@ -130,6 +134,7 @@ TEST(EditInput, FolderCheckCreatesOneNewLevelAndStoresWhatItChecked)
     const std::wstring longName = root + L"\\" + std::wstring(210, L'd');
     EXPECT_EQ(CheckFolderPath(longName), longName);
     EXPECT_EQ(CheckFolderPath(L""), L"");
+    EXPECT_EQ(CheckFolderPath(L"C:/"), L"C:\\");
 }
 
 TEST(FittedText, AnyTextAndWidthGiveACountWithinTheText)
