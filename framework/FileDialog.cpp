@@ -90,6 +90,16 @@ std::wstring CFileSaveDialog::TypedFileName() const
     return name.get();
 }
 
+HWND CFileSaveDialog::DialogWindow() const
+{
+    CComPtr<IOleWindow> window;
+    HWND handle = nullptr;
+    if (!m_running || FAILED(m_running->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(window.Put()))) ||
+        FAILED(window->GetWindow(&handle)))
+        return nullptr;
+    return handle;
+}
+
 bool CFileSaveDialog::Prepare(IFileSaveDialog& dialog)
 {
     FILEOPENDIALOGOPTIONS options = 0;

@@ -58,6 +58,8 @@ protected:
     virtual bool OnFileNameOK() { return true; }
     // The name as it stands in the dialog's field while it runs.
     std::wstring TypedFileName() const;
+    // The dialog's own window while it runs (to own a box that must keep it from taking input), else null.
+    HWND DialogWindow() const;
 
 private:
     class CEvents : public IFileDialogEvents

@@ -161,7 +161,7 @@ bool CSaveAsFileDialog::OnFileNameOK()
         m_director.MessageBoxId(m_mainWindow, IDS_ERROR_NAME_TOO_LONG, nullptr, kTooLongStyle);
         return false;
     case SaveNameProblem::ForbiddenCharacter:
-        m_director.MessageBoxId(nullptr, IDS_ERROR_FILENAME_CHARACTERS, nullptr, kForbiddenStyle);
+        m_director.MessageBoxId(DialogWindow(), IDS_ERROR_FILENAME_CHARACTERS, nullptr, kForbiddenStyle);
         return false;
     case SaveNameProblem::None:
         break;

@@ -6,6 +6,7 @@
 #include "ScratchFolder.h"
 #include "ScriptedUser.h"
 #include "samplehost/services/SampleHost.h"
+#include "samplehost/services/SettingCatalog.h"
 
 #include <OrvanScanUI/OrvanScanUI.h>
 
@@ -26,6 +27,8 @@ constexpr wchar_t kReplace[] = L"File already exists";
 constexpr wchar_t kSaveFailed[] = L"unable to save the file";
 constexpr wchar_t kOtherSide[] = L"remaining pages of your double-sided document";
 constexpr wchar_t kUnreachable[] = L"cannot communicate with the scanner";
+// One character over the longest name that another destination takes.
+constexpr std::size_t kLongerThanADestinationTakes = 151;
 
 using CSession = OrvanTests::CDllSession;
 using OrvanTests::Library;
@@ -324,6 +327,40 @@ TEST_F(ReplacingSave, ChoosingTheExistingFileAsksInTheDialogAndReplacesIt)
     EXPECT_TRUE(user.AllStepsTaken());
     EXPECT_EQ(OrvanTests::ReadBytes(m_target).rfind("%PDF", 0), 0u);
     EXPECT_EQ(FilesIn(m_folder.Path()), 1u);
+}
+
+// Pages that go to another destination: a failed hand-over still saves the local copy and returns the
+// host's code, and a name too long for the destination stops the road before anything is written.
+TEST_F(HostBridge, AnotherDestinationReturnsItsFailureAndRefusesALongName)
+{
+    struct Case
+    {
+        int localCopy;
+        std::size_t nameLength;
+        const wchar_t* message;
+        HRESULT result;
+        std::size_t files;
+    };
+    for (const Case c : {Case{1, 6, L"cannot find an email application", Quelto::HostError::NoEmailApplication, 1},
+                         Case{0, kLongerThanADestinationTakes, L"Enter no more than 150 characters",
+                              Quelto::RoadResult::Stopped, 0}}) {
+        OrvanTests::CScratchFolder folder;
+        CSession session;
+        auto& settings = session.host.Settings();
+        settings.SetString(S::SaveToFolder, folder.Path().wstring());
+        settings.SetValue(S::ShowSaveAsDialog, 0);
+        settings.SetValue(S::FileNameUseBase, 1);
+        settings.SetString(S::BaseFileName, std::wstring(c.nameLength, L'n'));
+        settings.SetValue(S::FileNameUseDate, 0);
+        settings.SetValue(S::FileNameUseTime, 0);
+        settings.SetValue(S::Destination, SampleHost::Destination::Email);
+        settings.SetValue(S::SaveLocalCopy, c.localCopy);
+        ASSERT_EQ(settings.GetValue(S::Destination), SampleHost::Destination::Email);
+        CScriptedUser user({{c.message, Press::First}});
+        EXPECT_EQ(session.ui->ScanAndSave(true, true, Quelto::ScanMode::NewScan), c.result) << c.message;
+        EXPECT_TRUE(user.AllStepsTaken()) << c.message;
+        EXPECT_EQ(FilesIn(folder.Path()), c.files) << c.message;
+    }
 }
 
 TEST_F(HostBridge, ProgressReportsWithoutAWindowAndKeepTheQuitMessage)
