@@ -89,58 +89,60 @@ struct Language
 // translated caption needs it (its neighbours move with it), among the ids that may differ between
 // languages; where that was not enough, the translation was shortened instead. A language whose texts fit
 // the English numbers has no row beyond the differences that every translation shares.
-constexpr MetricNumber kCatalan[] = {{43, 415}, {83, 410}, {96, 105}, {103, 167}, {115, 263}, {116, 155}, {173, 390}};
+constexpr MetricNumber kCatalan[] = {{43, 415},  {83, 410},  {96, 105},  {103, 167},
+                                     {115, 263}, {116, 155}, {167, 175}, {173, 390}};
 
-constexpr MetricNumber kCzech[] = {{83, 340}, {115, 198}, {116, 90}, {119, 345}};
+constexpr MetricNumber kCzech[] = {{83, 340}, {115, 198}, {116, 90}, {119, 345}, {167, 165}};
 
 constexpr MetricNumber kDanish[] = {{83, 315}, {115, 198}, {116, 90}};
 
-constexpr MetricNumber kGreek[] = {{43, 435},  {83, 390},  {114, 105}, {115, 218}, {116, 110}, {119, 295},
-                                   {132, 125}, {133, 285}, {136, 130}, {187, 260}, {209, 185}, {212, 175}};
+constexpr MetricNumber kGreek[] = {{43, 435},  {83, 390},  {114, 105}, {115, 218}, {116, 110}, {119, 295}, {132, 125},
+                                   {133, 285}, {136, 130}, {167, 275}, {187, 260}, {209, 185}, {212, 175}};
 
 constexpr MetricNumber kSpanish[] = {{43, 495},  {83, 420},  {96, 110},  {103, 162}, {115, 208},
-                                     {116, 100}, {119, 300}, {173, 400}, {187, 250}};
+                                     {116, 100}, {119, 300}, {167, 165}, {173, 400}, {187, 250}};
 
-constexpr MetricNumber kFinnish[] = {{43, 450}, {83, 365}, {115, 243}, {116, 135}, {119, 295}};
+constexpr MetricNumber kFinnish[] = {{43, 450}, {83, 365}, {115, 243}, {116, 135}, {119, 295}, {167, 240}};
 
-constexpr MetricNumber kFrench[] = {{43, 500},  {83, 420},  {96, 115},  {103, 157}, {115, 208},
-                                    {116, 100}, {119, 285}, {173, 400}, {187, 255}, {202, 210}};
+constexpr MetricNumber kFrench[] = {{43, 500},  {83, 420},  {96, 115},  {103, 157}, {115, 208}, {116, 100},
+                                    {119, 285}, {167, 210}, {173, 400}, {187, 255}, {202, 210}};
 
-constexpr MetricNumber kCroatian[] = {{83, 350}, {115, 263}, {116, 155}, {119, 300}};
+constexpr MetricNumber kCroatian[] = {{83, 350}, {115, 263}, {116, 155}, {119, 300}, {167, 180}};
 
-constexpr MetricNumber kHungarian[] = {{43, 410}, {83, 340}, {96, 105}, {103, 167}, {114, 105}, {187, 240}};
+constexpr MetricNumber kHungarian[] = {{43, 410}, {83, 340}, {96, 105}, {103, 167}, {114, 105}, {167, 190}, {187, 240}};
 
-constexpr MetricNumber kIndonesian[] = {{83, 350}, {115, 203}, {116, 95}, {119, 310}, {173, 375}, {187, 235}};
+constexpr MetricNumber kIndonesian[] = {{83, 350},  {115, 203}, {116, 95}, {119, 310},
+                                        {167, 180}, {173, 375}, {187, 235}};
 
-constexpr MetricNumber kItalian[] = {{43, 470}, {83, 375}, {96, 95}, {103, 177}, {173, 410}};
+constexpr MetricNumber kItalian[] = {{43, 470}, {83, 375}, {96, 95}, {103, 177}, {167, 170}, {173, 410}};
 
-constexpr MetricNumber kNorwegian[] = {{83, 330}, {115, 203}, {116, 95}, {173, 365}};
+constexpr MetricNumber kNorwegian[] = {{58, 110}, {83, 330}, {115, 203}, {116, 95}, {167, 155}, {173, 365}};
 
-constexpr MetricNumber kDutch[] = {{43, 475},  {81, 130},  {83, 395},  {84, 100},  {96, 100}, {97, 100},
-                                   {103, 172}, {115, 208}, {117, 118}, {118, 208}, {119, 270}};
+constexpr MetricNumber kDutch[] = {{43, 475},  {81, 130},  {83, 395},  {84, 100},  {96, 100},  {97, 100},
+                                   {103, 172}, {115, 208}, {117, 118}, {118, 208}, {119, 270}, {167, 180}};
 
-constexpr MetricNumber kPolish[] = {{83, 340}, {115, 228}, {116, 120}, {119, 290}, {187, 230}};
+constexpr MetricNumber kPolish[] = {{83, 340}, {115, 228}, {116, 120}, {119, 290}, {167, 165}, {187, 230}};
 
-constexpr MetricNumber kPortugueseBrazil[] = {{43, 465},  {83, 420},  {96, 100}, {103, 172},
-                                              {119, 305}, {173, 420}, {187, 245}};
+constexpr MetricNumber kPortugueseBrazil[] = {{43, 465},  {83, 420},  {96, 100},  {103, 172},
+                                              {119, 305}, {167, 180}, {173, 420}, {187, 245}};
 
-constexpr MetricNumber kPortuguesePortugal[] = {{43, 435},  {83, 420},  {96, 100}, {103, 172},
-                                                {119, 305}, {173, 380}, {187, 245}};
+constexpr MetricNumber kPortuguesePortugal[] = {{43, 435},  {83, 420},  {96, 100},  {103, 172},
+                                                {119, 305}, {167, 180}, {173, 380}, {187, 245}};
 
-constexpr MetricNumber kRomanian[] = {{43, 430}, {83, 385}, {115, 218}, {116, 110}, {119, 285}};
+constexpr MetricNumber kRomanian[] = {{43, 430}, {83, 385}, {115, 218}, {116, 110}, {119, 285}, {167, 155}};
 
-constexpr MetricNumber kRussian[] = {{43, 440},  {83, 420},  {96, 90},   {103, 182}, {115, 213}, {116, 105},
-                                     {119, 380}, {132, 105}, {133, 245}, {136, 110}, {173, 430}, {187, 220}};
+constexpr MetricNumber kRussian[] = {{43, 440},  {83, 420},  {96, 90},   {103, 182}, {115, 213}, {116, 105}, {119, 380},
+                                     {132, 105}, {133, 245}, {136, 110}, {167, 240}, {173, 430}, {187, 220}};
 
-constexpr MetricNumber kSlovak[] = {{83, 350}, {115, 228}, {116, 120}, {119, 320}, {187, 220}};
+constexpr MetricNumber kSlovak[] = {{58, 110}, {83, 350}, {115, 228}, {116, 120}, {119, 320}, {167, 185}, {187, 220}};
 
-constexpr MetricNumber kSlovenian[] = {{83, 365}, {115, 238}, {116, 130}, {119, 275}};
+constexpr MetricNumber kSlovenian[] = {{83, 365}, {115, 238}, {116, 130}, {119, 275}, {167, 180}};
 
-constexpr MetricNumber kSwedish[] = {{83, 400}, {115, 218}, {116, 110}, {173, 365}};
+constexpr MetricNumber kSwedish[] = {{83, 400}, {115, 218}, {116, 110}, {167, 150}, {173, 365}};
 
-constexpr MetricNumber kThai[] = {{83, 350}};
+constexpr MetricNumber kThai[] = {{83, 350}, {167, 155}};
 
-constexpr MetricNumber kTurkish[] = {{83, 320}, {115, 233}, {116, 125}};
+constexpr MetricNumber kTurkish[] = {{83, 320}, {115, 233}, {116, 125}, {167, 170}};
 
 constexpr Language kLanguages[] = {
     {1025, L"Orvan Sans", 190, kArabic},

@@ -66,8 +66,14 @@ CDetailPanel::CDetailPanel(CWnd* parent) : CSyncDialogEx(ChildPanelFrame(), pare
 
 CDetailPanel::~CDetailPanel()
 {
+    // A header paints its page's summary, and destroying a page moves the focus, which repaints a header at
+    // once: each header lets go of its page before the pages go, and no header is current after them.
+    for (auto& header : m_headers)
+        if (header)
+            header->SetPage(nullptr);
     for (auto& page : m_pages)
         page.reset();
+    m_current = nullptr;
     for (auto& header : m_headers)
         header.reset();
     DestroyWindow();

@@ -94,6 +94,9 @@ void CInfoTab::Paint(HDC dc)
         summary.points = GetUserDefaultUILanguage() == kSimplifiedChinese ? kChineseSummaryPoints : kSummaryPoints;
         summary.color = look.text;
         summary.rightToLeft = rightToLeft;
+        // The pages cut their lines to the widths of their controls and rollouts, wider than the tab: a line
+        // that does not fit ends in an ellipsis rather than in half a letter.
+        summary.ellipsis = true;
         // Right to left, both start at width - 10 and run leftwards.
         const float x = static_cast<float>(Scaled(kTextX));
         const float textWidth = static_cast<float>(width) - x - (rightToLeft ? 0.0f : x);

@@ -72,6 +72,45 @@ protected:
     OrvanTests::CNoticeRecorder recorder;
 };
 
+// A page that, as it goes, notes whether a tab header still shows its summary: a header repainted then
+// (destroying a page moves the focus) would read a freed summary.
+class CDepartingPage final : public CDetailTab
+{
+public:
+    CDepartingPage(CDetailPanel& panel, std::vector<DetailTabId>& stillShown)
+        : CDetailTab(panel, static_cast<int>(panel.kind)), m_panel(panel), m_stillShown(stillShown)
+    {}
+    ~CDepartingPage() override
+    {
+        for (int tab = 0; tab < static_cast<int>(kDetailTabCount); ++tab)
+            if (const CBroadcastInfoTab* header = m_panel.Header(static_cast<DetailTabId>(tab));
+                header != nullptr && header->Page() == this)
+                m_stillShown.push_back(static_cast<DetailTabId>(tab));
+    }
+
+private:
+    CDetailPanel& m_panel;
+    std::vector<DetailTabId>& m_stillShown;
+};
+
+TEST_F(SettingsPanelsTest, NoTabHeaderShowsAPageThatIsBeingDestroyed)
+{
+    std::vector<DetailTabId> stillShown;
+    {
+        CDetailPanel panel(&frame);
+        panel.width = kFrameSize.cx;
+        panel.height = kFrameSize.cy;
+        for (auto& maker : panel.pageMakers)
+            maker = [&stillShown](CDetailPanel& owner) { return std::make_unique<CDepartingPage>(owner, stillShown); };
+        ASSERT_TRUE(panel.Create(frame.Handle()));
+        panel.ShowPanel(true);
+        panel.SelectTab(panel.Header(DetailTabId::Destination));
+        SetFocus(panel.Page(DetailTabId::Destination)->Handle());
+        PumpAWhile();
+    }
+    EXPECT_TRUE(stillShown.empty()) << stillShown.size() << " pages were still shown by their headers";
+}
+
 TEST_F(SettingsPanelsTest, SettingsBodyStoresTheCustomPageSizeOnlyWhenItsDialogEndsWithOk)
 {
     CSettingsBody body(&frame);
