@@ -10,6 +10,8 @@
 
 #include "framework/Dialog.h"
 
+#include "ShowAt.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,11 +28,7 @@ public:
     {
         if (!Create(nullptr))
             return false;
-        RECT frame{0, 0, client.cx, client.cy};
-        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE, GetWindowLongW(Handle(), GWL_EXSTYLE));
-        SetWindowPos(Handle(), HWND_TOP, at.x, at.y, frame.right - frame.left, frame.bottom - frame.top,
-                     SWP_SHOWWINDOW);
-        SetForegroundWindow(Handle());
+        ShowClientAt(Handle(), at, client);
         return true;
     }
 

@@ -7,6 +7,8 @@
 #include "uikit/Messenger.h"
 #include "uikit/Sync.h"
 
+#include "ShowAt.h"
+
 #include <windows.h>
 
 #include <objidl.h>
@@ -29,11 +31,7 @@ public:
     {
         if (!Create(nullptr))
             return false;
-        RECT frame{0, 0, client.cx, client.cy};
-        AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE, GetWindowLongW(Handle(), GWL_EXSTYLE));
-        SetWindowPos(Handle(), HWND_TOP, at.x, at.y, frame.right - frame.left, frame.bottom - frame.top,
-                     SWP_SHOWWINDOW);
-        SetForegroundWindow(Handle());
+        ShowClientAt(Handle(), at, client);
         Sync();
         return true;
     }
