@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "Pointer.h"
+#include "UserInput.h"
 #include "framework/Dialog.h"
 #include "framework/MessagePump.h"
 
@@ -13,7 +14,10 @@
 
 namespace ControlsTests {
 
+using OrvanTests::ClickClient;
+using OrvanTests::MouseButton;
 using OrvanTests::MovePointerTo;
+using OrvanTests::PressKey;
 using OrvanTests::ScreenPoint;
 
 class CControlHost : public CDialog
@@ -83,30 +87,6 @@ inline void Settle()
 {
     const ULONGLONG until = GetTickCount64() + 60;
     PumpUntil([until] { return GetTickCount64() >= until; });
-}
-
-inline void Key(WORD key)
-{
-    INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[1].ki.wVk = key;
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof(INPUT));
-}
-
-inline void Button(DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof(input));
-}
-
-inline void ClickAt(HWND window, POINT client)
-{
-    MovePointerTo(ScreenPoint(window, client));
-    Button(MOUSEEVENTF_LEFTDOWN);
-    Button(MOUSEEVENTF_LEFTUP);
 }
 
 // The pixel on the screen at a client point of the window, once it has painted.

@@ -118,21 +118,21 @@ TEST_F(Controls, PushButtonClicksByMouseSpaceAndEnter)
     ASSERT_TRUE(ok.Create(host, IDOK, L"OK", ButtonKind::Primary, {20, 20, 100, 30}));
     ASSERT_TRUE(other.Create(host, kId, L"Other", ButtonKind::Secondary, {140, 20, 100, 30}));
 
-    ClickAt(ok, {50, 15});
+    ClickClient(ok, {50, 15});
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(IDOK, BN_CLICKED); }));
 
     host.commands.clear();
     SetFocus(other);
-    Key(VK_SPACE);
+    PressKey(VK_SPACE);
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId, BN_CLICKED); }));
 
     // Tab moves the focus, and the dialog's default with it, to the next button; Enter clicks it.
     SetFocus(ok);
-    Key(VK_TAB);
+    PressKey(VK_TAB);
     EXPECT_TRUE(PumpUntil([&] { return GetFocus() == other.Handle(); }));
     EXPECT_TRUE(other.IsDefault());
     host.commands.clear();
-    Key(VK_RETURN);
+    PressKey(VK_RETURN);
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId, BN_CLICKED); })) << "Enter clicks the focused button";
 }
 
@@ -182,7 +182,7 @@ TEST_F(Controls, CheckBoxKeepsItsOwnStateAndDrawsItsFrames)
     EXPECT_EQ(unchecked, kWhite);
 
     // A click tells the parent; the owner, not the box, toggles.
-    ClickAt(box, {60, 14});
+    ClickClient(box, {60, 14});
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId, BN_CLICKED); }));
     EXPECT_FALSE(box.IsChecked());
 
@@ -213,7 +213,7 @@ TEST_F(Controls, RadioShowsOnOffAndOneDisabledLook)
     EXPECT_EQ(ScreenPixel(first, centre), disabledOn) << "one disabled frame for both";
 
     SetFocus(second);
-    Key(VK_SPACE);
+    PressKey(VK_SPACE);
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId + 1, BN_CLICKED); }));
 }
 
@@ -238,7 +238,7 @@ TEST_F(Controls, ComboBoxBorderSelectionKeysAndToolTips)
 
     SetFocus(combo);
     combo.SetCurSel(0);
-    Key(VK_DOWN);
+    PressKey(VK_DOWN);
     EXPECT_TRUE(PumpUntil([&] { return combo.GetCurSel() == 1; }));
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId, CBN_SELCHANGE); }));
     combo.SetCurSel(2);
@@ -281,7 +281,7 @@ TEST_F(Controls, EditBorderFontAndToolTip)
     EnableWindow(edit, TRUE);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
-    Key('X');
+    PressKey('X');
     EXPECT_TRUE(PumpUntil([&] { return edit.Text() == L"x"; }));
 }
 
@@ -327,11 +327,11 @@ TEST_F(Controls, FeatureComboTellsItsParentAndFitsItsText)
     EXPECT_EQ(area.left, 2);
     EXPECT_EQ(area.right, 200 - 3 - 29);
 
-    ClickAt(combo, {40, 10});
+    ClickClient(combo, {40, 10});
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId, BN_CLICKED); }));
     SetFocus(combo);
     host.commands.clear();
-    Key(VK_SPACE);
+    PressKey(VK_SPACE);
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId, BN_CLICKED); }));
 
     const std::wstring longText = L"Disabled until the reservation is made again";
@@ -406,7 +406,7 @@ TEST_F(Controls, RolloutHeaderOpensItsRolloutAndSummarises)
     // The whole text in the tooltip, a cut one with dots in the box.
     EXPECT_EQ(AskToolTip(header, false), rollout.HeaderText());
 
-    ClickAt(header, {40, 10});
+    ClickClient(header, {40, 10});
     EXPECT_TRUE(PumpUntil([&] { return rollout.expanded == 1; }));
     EXPECT_TRUE(PumpUntil([&] { return GetFocus() == rolloutWindow.Handle(); })) << "the focus goes into the rollout";
     EXPECT_FALSE(host.Heard(kId, BN_CLICKED)) << "the header keeps its click";
@@ -453,7 +453,7 @@ TEST_F(Controls, ImageButtonSizeClicksAndAMissingStrip)
 
     CClickOrder listener(host);
     rotate.SetClickListener(&listener);
-    ClickAt(rotate, {23, 23});
+    ClickClient(rotate, {23, 23});
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId, BN_CLICKED); }));
     EXPECT_TRUE(listener.heardBeforeParent);
     EXPECT_EQ(listener.id, static_cast<int>(kId));
@@ -465,7 +465,7 @@ TEST_F(Controls, ImageButtonSizeClicksAndAMissingStrip)
     missing.EnableButton(false);
     missing.EnableButton(true);
     SetFocus(missing);
-    Key(VK_SPACE);
+    PressKey(VK_SPACE);
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kId + 1, BN_CLICKED); })) << "it still works";
 
     SetScreenDpi(144);
@@ -531,7 +531,7 @@ TEST_F(Controls, NavButtonLooksFocusAndCommand)
     EXPECT_EQ(ScreenPixel(nav, {2, 18}), RGB(240, 240, 240)) << "the disabled look keeps the ground";
     nav.EnableButton(true);
     SetFocus(nav);
-    Key(VK_SPACE);
+    PressKey(VK_SPACE);
     EXPECT_TRUE(PumpUntil([&] { return host.Heard(kNavButtonCommand, BN_CLICKED); }));
 }
 
@@ -581,7 +581,7 @@ TEST_F(Controls, SliderFollowsKeysAndDragsAndAnEmptyRange)
     EXPECT_LT(std::abs(GetBValue(right) - GetRValue(right)), 20);
 
     SetFocus(slider);
-    Key(VK_RIGHT);
+    PressKey(VK_RIGHT);
     EXPECT_TRUE(PumpUntil([&] { return slider.GetPos() == 51; }));
     EXPECT_TRUE(PumpUntil([&] { return slider.ThumbX() == 13 + 174 * 51 / 100; }));
     EXPECT_GT(host.scrolls, 0) << "the parent hears the scroll";
@@ -590,12 +590,12 @@ TEST_F(Controls, SliderFollowsKeysAndDragsAndAnEmptyRange)
     const int before = slider.GetPos();
     const POINT thumb = ScreenPoint(slider, slider.ThumbCentre());
     MovePointerTo(thumb);
-    Button(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTDOWN);
     Settle();
     EXPECT_EQ(slider.GetPos(), before);
     for (int step = 1; step <= 6; ++step)
         MovePointerTo({thumb.x + step * 8, thumb.y});
-    Button(MOUSEEVENTF_LEFTUP);
+    MouseButton(MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(PumpUntil([&] { return slider.GetPos() >= before + 20; }));
     EXPECT_TRUE(PumpUntil([&] { return slider.ThumbX() > 100 + 35; }));
 
