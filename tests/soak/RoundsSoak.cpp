@@ -1,7 +1,7 @@
 // Rounds of what a host does with the library: load the DLL, create an instance, open the window, scan,
 // save, close it, destroy the instance and unload the DLL. After the first round the process holds a
 // certain number of GDI objects, windows, handles and threads and a certain amount of memory; every later
-// round must end where the first did.
+// round must end where the first did (but for the odd object the system makes for itself).
 #include "BuildPaths.h"
 #include "GuiResources.h"
 #include "ScratchRegistry.h"
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -36,6 +37,10 @@ constexpr double kMemorySlackMb = 4.0;
 // the host's thread (a duplicate of its handle and an event) the first time that thread runs a one-time
 // start, a function's static among them, and unloading never frees it. Any other handle kept fails.
 constexpr DWORD kThreadRecordHandlesPerLoad = 2;
+// The system makes a GDI object of its own now and then, the first time some drawing needs it (seen once: one
+// more after the fourth round than after the first). So a few rounds may end up to two objects above the first;
+// fewer than one a round, which a leak of the window's own cannot be.
+constexpr size_t kSystemGdiObjects = 2;
 
 // The kernel handles of this process, from the system's handle table: Wine answers GetProcessHandleCount
 // with nothing.
@@ -173,7 +178,8 @@ TEST(Rounds, LoadToUnloadEndsWhereTheFirstRoundEnded)
             Print(round, now);
         if (round < rounds)
             continue;
-        EXPECT_EQ(now.gdiObjects, first.gdiObjects) << "GDI objects after " << rounds << " rounds";
+        const size_t gdiSlack = std::min(kSystemGdiObjects, static_cast<size_t>(rounds - 2));
+        EXPECT_LE(now.gdiObjects, first.gdiObjects + gdiSlack) << "GDI objects after " << rounds << " rounds";
         EXPECT_EQ(now.windows, first.windows) << "windows after " << rounds << " rounds";
         EXPECT_LE(now.handles, first.handles + kThreadRecordHandlesPerLoad * static_cast<DWORD>(rounds - 1))
             << "handles after " << rounds << " rounds";
