@@ -4,6 +4,7 @@
 #include "mainwindow/OrvanScanUIDlg.h"
 
 #include "mainwindow/HostQueries.h"
+#include "mainwindow/WindowGeometry.h"
 
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
@@ -17,6 +18,7 @@ namespace {
 
 using Quelto::ScreenMode;
 using Quelto::SettingId;
+namespace Geometry = MainWindow::Geometry;
 
 constexpr int kSlideSteps = 12;
 constexpr DWORD kSlidePauseMs = 5;
@@ -374,26 +376,27 @@ void COrvanScanUIDlg::PaintHeading(Gdiplus::Graphics& graphics)
 
     std::wstring upper;
     std::wstring lower = UiText(heading);
-    int lowerTop = Scaled(75);
+    int lowerTop = Scaled(Geometry::kLowerHeadingTopPages);
     if (m_mode == ScreenMode::Home) {
         upper = std::move(lower);
         lower = g_shortcuts ? g_shortcuts->GetCurrentName() : std::wstring();
         const int room = Metric(MetricId::MainSurfaceWidth) - m_panelWidth - 3 * Metric(MetricId::NavButtonWidth);
         if (m_shortcuts && m_shortcuts->FitName(lower, room))
             lower += L"...";
-        lowerTop = Scaled(85);
+        lowerTop = Scaled(Geometry::kLowerHeadingTopHome);
     }
-    const int x = m_panelX + Scaled(20);
+    const int x = m_panelX + Scaled(Geometry::kHeadingIndent);
     for (CLumoraLabel* label : {&m_upperHeading, &m_lowerHeading})
         label->SetBackgroundColour(kHeadingGround);
     if (WindowText(m_upperHeading.Handle()) != upper)
         m_upperHeading.SetText(upper);
     Show(m_upperHeading, !upper.empty());
-    SetWindowPos(m_upperHeading.Handle(), nullptr, x, Scaled(65), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(m_upperHeading.Handle(), nullptr, x, Scaled(Geometry::kUpperHeadingTop), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (WindowText(m_lowerHeading.Handle()) != lower)
         m_lowerHeading.SetText(lower);
-    SetWindowPos(m_lowerHeading.Handle(), nullptr, x, lowerTop, Metric(MetricId::MainHeadingWidth), Scaled(20),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(m_lowerHeading.Handle(), nullptr, x, lowerTop, Metric(MetricId::MainHeadingWidth),
+                 Scaled(Geometry::kHeadingLineHeight), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void COrvanScanUIDlg::PaintContent(Gdiplus::Graphics& graphics)

@@ -1,6 +1,7 @@
 #include "mainwindow/OrvanScanUIDlg.h"
 
 #include "mainwindow/HostQueries.h"
+#include "mainwindow/WindowGeometry.h"
 
 #include "foundation/logging/LogSource.h"
 #include "framework/Resources.h"
@@ -19,6 +20,7 @@ const TarnLogging::CLogSourceFile kLogSource;
 using Quelto::Notice;
 using Quelto::ScreenMode;
 using Quelto::SettingId;
+namespace Geometry = MainWindow::Geometry;
 
 constexpr LANGID kSimplifiedChinese = 2052;
 constexpr float kHostTextPoints = 14.0f;
@@ -112,13 +114,20 @@ void COrvanScanUIDlg::CreateControls()
     if (g_host)
         m_hostText.SetText(g_host->GetTitleText());
     m_pageCounter.Create(self, kCaptionClickCommand, std::wstring(), false,
-                         {width / 2 - Scaled(30), height - Scaled(35), Scaled(70), Scaled(20)}, kPageCounterPoints);
-    const int headingX = Metric(MetricId::DetailPanelX) + Scaled(20);
-    m_upperHeading.Create(self, kCaptionClickCommand, std::wstring(), false,
-                          {headingX, Scaled(65), Metric(MetricId::MainSubheadingWidth), Scaled(20)},
-                          kUpperHeadingPoints);
-    m_lowerHeading.Create(self, kCaptionClickCommand, std::wstring(), true,
-                          {headingX, Scaled(85), Metric(MetricId::MainHeadingWidth), Scaled(20)}, kLowerHeadingPoints);
+                         {width / 2 - Scaled(Geometry::kPageCounterHalfWidth),
+                          height - Scaled(Geometry::kPageCounterAboveBottom), Scaled(Geometry::kPageCounterWidth),
+                          Scaled(Geometry::kPageCounterHeight)},
+                         kPageCounterPoints);
+    const int headingX = Metric(MetricId::DetailPanelX) + Scaled(Geometry::kHeadingIndent);
+    const int headingHeight = Scaled(Geometry::kHeadingLineHeight);
+    m_upperHeading.Create(
+        self, kCaptionClickCommand, std::wstring(), false,
+        {headingX, Scaled(Geometry::kUpperHeadingTop), Metric(MetricId::MainSubheadingWidth), headingHeight},
+        kUpperHeadingPoints);
+    m_lowerHeading.Create(
+        self, kCaptionClickCommand, std::wstring(), true,
+        {headingX, Scaled(Geometry::kLowerHeadingTopHome), Metric(MetricId::MainHeadingWidth), headingHeight},
+        kLowerHeadingPoints);
 
     // The bottom bar. The plain offsets 37, 21 and 53 are not scaled.
     const int buttonTop = BottomBarTop(buttonHeight);
@@ -137,8 +146,10 @@ void COrvanScanUIDlg::CreateControls()
     SetWindowLongPtrW(m_nav.Handle(), GWLP_ID, kNavCommand);
     SendMessageW(self, DM_SETDEFID, kScanCommand, 0);
     const bool mirrored = MirrorPictures();
-    m_addPages.Create(self, kAddPagesCommand, IDB_ADD_PAGES_BUTTON, mirrored, {Scaled(20), imageTop});
-    m_delete.Create(self, kDeletePageCommand, IDB_DELETE_PAGES_BUTTON, mirrored, {Scaled(70), imageTop});
+    m_addPages.Create(self, kAddPagesCommand, IDB_ADD_PAGES_BUTTON, mirrored,
+                      {Scaled(Geometry::kAddPagesLeft), imageTop});
+    m_delete.Create(self, kDeletePageCommand, IDB_DELETE_PAGES_BUTTON, mirrored,
+                    {Scaled(Geometry::kDeletePagesLeft), imageTop});
 
     // The panels, all hidden until the layout shows the screen's own.
     m_shortcuts = std::make_unique<CShortcutArea>(this);
@@ -172,7 +183,8 @@ void COrvanScanUIDlg::CreateControls()
     m_zoom = std::make_unique<CTavoSliderCtrl>(&m_viewer);
     m_zoom->Create(std::wstring(), SliderKind::Straight, true, self, std::wstring(), std::wstring(), 0,
                    SettingId::ViewerZoom, kZoomSliderId,
-                   {Scaled(200), imageTop + Scaled(3), Scaled(450), imageTop + Scaled(33)});
+                   {Scaled(Geometry::kZoomLeft), imageTop + Scaled(Geometry::kZoomTopBelowButtons),
+                    Scaled(Geometry::kZoomRight), imageTop + Scaled(Geometry::kZoomBottomBelowButtons)});
 
     const auto place = [&](CWnd& panel, MetricId panelWidth, MetricId x) {
         SetWindowPos(panel.Handle(), nullptr, Metric(x), Metric(MetricId::MainPanelTop), Metric(panelWidth),
@@ -185,11 +197,12 @@ void COrvanScanUIDlg::CreateControls()
     if (m_adjustments->Create(self))
         place(*m_adjustments, MetricId::WideDetailPanelWidth, MetricId::WideDetailPanelX);
 
-    const int captionTop = Scaled(8);
+    const int captionTop = Scaled(Geometry::kCaptionButtonTop);
+    const int captionRight = width - Scaled(Geometry::kCaptionButtonsRightMargin);
     m_minimize.Create(self, kMinimizeCommand, IDB_MINIMIZE_BUTTON, false,
-                      {width - Scaled(45) - Scaled(13), captionTop});
+                      {captionRight - Scaled(Geometry::kMinimizeFromRight), captionTop});
     m_selectDevice.Create(self, kSelectDeviceCommand, IDB_SELECT_DEVICE_BUTTON, false,
-                          {width - Scaled(75) - Scaled(13), captionTop});
+                          {captionRight - Scaled(Geometry::kSelectDeviceFromRight), captionTop});
 
     for (CWnd* control : std::initializer_list<CWnd*>{&m_scan, &m_back, &m_save, &m_exit, &m_addPages, &m_delete,
                                                       m_shortcuts.get(), &m_viewer, m_strip.get()})

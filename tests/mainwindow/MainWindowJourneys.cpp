@@ -7,17 +7,25 @@
 #include "ColourPages.h"
 #include "DllSession.h"
 #include "ScratchFolder.h"
+#include "UserInput.h"
 #include "WindowUser.h"
+#include "mainwindow/shortcuts/ReserveJobDlg.h"
+#include "mainwindow/shortcuts/ShortcutArea.h"
+#include "mainwindow/shortcuts/ShortcutListBox.h"
+#include "mainwindow/shortcuts/ShortcutNameDlg.h"
 #include "mainwindow/thumbnails/ThumbLayout.h"
 #include "uikit/Services.h"
 
 #include <OrvanScanUI/SettingId.h>
+#include <OrvanScanUI/Shortcuts.h>
 
 #include <gdiplus.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +50,28 @@ constexpr UINT kViewer = 1002;
 constexpr UINT kViewerVerticalBar = 1857;
 constexpr UINT kViewerHorizontalBar = 1858;
 constexpr UINT kZoomSlider = 1856;
+// The home screen's Auto Orient check box, a setting of the current shortcut.
+constexpr UINT kAutoOrientCheck = 2128;
+
+// Replaces the focused edit's text by typing.
+void Retype(std::wstring_view text)
+{
+    CWindowUser::Press(VK_END);
+    OrvanTests::Key(VK_SHIFT, false);
+    CWindowUser::Press(VK_HOME);
+    OrvanTests::Key(VK_SHIFT, true);
+    CWindowUser::Press(VK_DELETE);
+    OrvanTests::TypeText(text);
+}
+
+// Right-clicks there and waits for the menu.
+bool OpenMenuAt(CWindowUser& user, POINT screen)
+{
+    CWindowUser::MoveTo(screen);
+    CWindowUser::Button(MOUSEEVENTF_RIGHTDOWN);
+    CWindowUser::Button(MOUSEEVENTF_RIGHTUP);
+    return user.WaitFor([] { return IsWindowVisible(FindWindowW(L"#32768", nullptr)) != FALSE; });
+}
 
 std::vector<std::filesystem::path> SavedFiles(const std::filesystem::path& folder)
 {
@@ -156,6 +186,26 @@ protected:
         EXPECT_TRUE(ended) << "the scan did not end on the page screen with " << expectedPages << " pages but "
                            << pages;
         return ended;
+    }
+
+    // The middle of the strip's cell of a page, in screen coordinates (the strip unscrolled).
+    static POINT CellMiddle(CWindowUser& user, int index)
+    {
+        RECT stripRect{};
+        GetWindowRect(user.PanelWith(kThumbScrollBar), &stripRect);
+        const Thumbnails::Grid grid =
+            Thumbnails::Grid::At(Metric(MetricId::ThumbnailSize), stripRect.right - stripRect.left);
+        const POINT origin = grid.CellOrigin(index);
+        return POINT{stripRect.left + origin.x + grid.cellSize / 2, stripRect.top + origin.y + grid.cellSize / 2};
+    }
+
+    // The scanned pages in the host's order, by their number in the scan (from 1).
+    std::vector<int> PageOrder()
+    {
+        std::vector<int> keys;
+        for (int page = 1; page <= m_session->host.GetPageCount(); ++page)
+            keys.push_back(m_session->host.GetPageImageKey(page));
+        return keys;
     }
 
     OrvanTests::CScratchFolder m_scratch;
@@ -344,6 +394,36 @@ TEST_F(MainWindowJourney, DeletedPagesStayOutOfTheFileAndTurnedOnesAreSavedTurne
     EXPECT_EQ(SavedPages(), "gY");
 }
 
+// The strip's own roads for its pages: a drag puts the last page first, and its menu turns it, deletes a
+// page and takes that back, and deletes another. The file holds the pages in their new order and turn.
+TEST_F(MainWindowJourney, ReorderedTurnedDeletedAndUndeletedPagesAreSavedAsTheStripShowsThem)
+{
+    auto& session = Open();
+    std::vector<int> orderAfterDrag;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        CWindowUser::Drag(CellMiddle(user, 3), CellMiddle(user, 0));
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return PageOrder().front() == 4; }); }));
+        orderAfterDrag = user.OnUi([&] { return PageOrder(); });
+        // A menu command by its mnemonic: Rotate R&ight, D&elete, U&ndelete.
+        const auto fromMenu = [&](int page, WORD mnemonic, const std::function<bool()>& done) {
+            ASSERT_TRUE(OpenMenuAt(user, CellMiddle(user, page)));
+            CWindowUser::Press(mnemonic);
+            ASSERT_TRUE(user.WaitFor([&] { return user.OnUi(done); })) << "page " << page << ", key " << mnemonic;
+        };
+        fromMenu(0, 'I', [&] { return session.host.Settings().CurrentPageSettings().quarterTurns == 1; });
+        fromMenu(2, 'E', [&] { return session.host.IsPageMarkedDeleted(2); });
+        fromMenu(2, 'N', [&] { return !session.host.IsPageMarkedDeleted(2); });
+        fromMenu(1, 'E', [&] { return session.host.IsPageMarkedDeleted(1); });
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_EQ(orderAfterDrag, (std::vector<int>{4, 1, 2, 3}));
+    EXPECT_EQ(SavedPages(), "yGB");
+}
+
 // Pages added in the middle go where the user put the "New Image" page: it is dragged from the end of the
 // strip to the second place before the scan.
 TEST_F(MainWindowJourney, AddedPagesGoWhereTheNewImagePageWasPut)
@@ -362,16 +442,7 @@ TEST_F(MainWindowJourney, AddedPagesGoWhereTheNewImagePageWasPut)
         }));
         // The settings for the pages to add are on screen beside the strip.
         settingsShown = user.OnUi([&] { return user.PanelWith(kItemTypeCombo) != nullptr; });
-        const HWND strip = user.PanelWith(kThumbScrollBar);
-        RECT stripRect{};
-        GetWindowRect(strip, &stripRect);
-        const Thumbnails::Grid grid =
-            Thumbnails::Grid::At(Metric(MetricId::ThumbnailSize), stripRect.right - stripRect.left);
-        const auto cellMiddle = [&](int index) {
-            const POINT origin = grid.CellOrigin(index);
-            return POINT{stripRect.left + origin.x + grid.cellSize / 2, stripRect.top + origin.y + grid.cellSize / 2};
-        };
-        CWindowUser::Drag(cellMiddle(4), cellMiddle(1));
+        CWindowUser::Drag(CellMiddle(user, 4), CellMiddle(user, 1));
         ASSERT_TRUE(user.WaitFor([&] {
             return user.OnUi([&] {
                 int placeholder = -1;
@@ -452,26 +523,56 @@ TEST_F(MainWindowJourney, DeleteKeyMarksPagesButNotFromAnEdit)
     EXPECT_FALSE(markedFromEdit);
 }
 
-// Select Device hides the window for the device dialogs and then leaves as Esc does; when the user keeps
-// the window at the save question, it shows again with its pages.
-TEST_F(MainWindowJourney, SelectDeviceThatDoesNotEndShowsTheWindowAgain)
+// Select Device hides the window for the device dialogs and then leaves as Esc does: with the pages saved
+// the window ends; when the save fails or is cancelled, or the user keeps the window at the question, it
+// shows again with all its pages.
+TEST_F(MainWindowJourney, SelectDeviceEndsOnlyWhenThePagesWereSaved)
 {
-    auto& session = Open();
-    bool shownAgain = false;
-    int pagesAfter = -1;
-    Run([&](CWindowUser& user) {
-        ASSERT_TRUE(ScanAndWait(user, 4));
-        ASSERT_TRUE(user.Click(CWindowUser::kSelectDevice));
-        ASSERT_TRUE(user.CancelDialog());
-        ASSERT_TRUE(user.Answer(kAskSaveScan, IDCANCEL));
-        shownAgain = user.WaitFor([&] { return IsWindowVisible(user.Main()) != FALSE; });
-        pagesAfter = user.OnUi([&] { return session.host.GetPageCount(); });
-        ASSERT_TRUE(user.Click(CWindowUser::kExit));
-        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
-        EXPECT_TRUE(user.WindowClosed());
-    });
-    EXPECT_TRUE(shownAgain);
-    EXPECT_EQ(pagesAfter, 4);
+    enum class Answer
+    {
+        SaveSucceeds,
+        SaveFails,
+        SaveCancelled,
+        KeepTheWindow
+    };
+    for (const Answer answer :
+         {Answer::SaveSucceeds, Answer::SaveFails, Answer::SaveCancelled, Answer::KeepTheWindow}) {
+        SCOPED_TRACE(testing::Message() << "answer " << static_cast<int>(answer));
+        for (const auto& file : SavedFiles(OutFolder()))
+            std::filesystem::remove(file);
+        auto& session = Open({.saveFails = answer == Answer::SaveFails, .askName = answer == Answer::SaveCancelled});
+        bool shownAgain = false;
+        int pagesAfter = -1;
+        const int result = Run([&](CWindowUser& user) {
+            ASSERT_TRUE(ScanAndWait(user, 4));
+            ASSERT_TRUE(user.Click(CWindowUser::kSelectDevice));
+            ASSERT_TRUE(user.CancelDialog());
+            ASSERT_TRUE(user.Answer(kAskSaveScan, answer == Answer::KeepTheWindow ? IDCANCEL : IDOK));
+            if (answer == Answer::SaveFails) {
+                ASSERT_TRUE(user.Answer(kSaveFailed, IDOK));
+            }
+            if (answer == Answer::SaveCancelled) {
+                ASSERT_TRUE(user.CancelDialog());
+            }
+            if (answer == Answer::SaveSucceeds) {
+                EXPECT_TRUE(user.WindowClosed());
+                return;
+            }
+            shownAgain = user.WaitFor([&] { return IsWindowVisible(user.Main()) != FALSE; });
+            pagesAfter = user.OnUi([&] { return session.host.GetPageCount(); });
+            ASSERT_TRUE(user.Click(CWindowUser::kExit));
+            ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+            EXPECT_TRUE(user.WindowClosed());
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        if (answer == Answer::SaveSucceeds) {
+            EXPECT_EQ(SavedPages(), "RGBY");
+        } else {
+            EXPECT_TRUE(shownAgain);
+            EXPECT_EQ(pagesAfter, 4);
+            EXPECT_TRUE(SavedFiles(OutFolder()).empty());
+        }
+    }
 }
 
 // Back leaves adding pages for the page screen: a double click goes back one screen, not two, and Esc is
@@ -562,14 +663,7 @@ TEST_F(MainWindowJourney, ViewerOpensFromTheStripAndZooms)
     Run([&](CWindowUser& user) {
         ASSERT_TRUE(ScanAndWait(user, 4));
         zoomBefore = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
-        const HWND strip = user.PanelWith(kThumbScrollBar);
-        RECT stripRect{};
-        GetWindowRect(strip, &stripRect);
-        const Thumbnails::Grid grid =
-            Thumbnails::Grid::At(Metric(MetricId::ThumbnailSize), stripRect.right - stripRect.left);
-        const POINT origin = grid.CellOrigin(0);
-        const POINT first{stripRect.left + origin.x + grid.cellSize / 2, stripRect.top + origin.y + grid.cellSize / 2};
-        CWindowUser::MoveTo(first);
+        CWindowUser::MoveTo(CellMiddle(user, 0));
         for (int click = 0; click < 2; ++click) {
             CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
             CWindowUser::Button(MOUSEEVENTF_LEFTUP);
@@ -593,6 +687,196 @@ TEST_F(MainWindowJourney, ViewerOpensFromTheStripAndZooms)
     });
     EXPECT_GT(zoomAfter, zoomBefore);
     EXPECT_TRUE(scrolls);
+}
+
+// The user's own shortcuts from the list on the home screen: New asks for the name, the list's menu renames
+// and moves it, a row's Undo takes back a change of its settings, and the Delete key deletes it after asking.
+TEST_F(MainWindowJourney, AShortcutIsCreatedRenamedMovedUndoneAndDeleted)
+{
+    auto& session = Open();
+    auto& shortcuts = session.host.Shortcuts();
+    const int count = shortcuts.GetCount();
+    const auto named = [&](const std::wstring& name) {
+        for (int i = 0; i < shortcuts.GetCount(); ++i) {
+            Quelto::CShortcutSettings record;
+            shortcuts.GetShortcut(record, i);
+            if (record.DisplayName() == std::wstring_view(name))
+                return std::optional<Quelto::CShortcutSettings>(record);
+        }
+        return std::optional<Quelto::CShortcutSettings>();
+    };
+    std::optional<Quelto::CShortcutSettings> moved;
+    bool deleted = false;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }));
+        const HWND list = user.PanelControl(kShortcutListId);
+        ASSERT_NE(list, nullptr);
+        const auto item = [&](int index) {
+            RECT rect{};
+            SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+            POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+            ClientToScreen(list, &middle);
+            return middle;
+        };
+        const auto nameDialog = [&] { return user.WaitFor([&] { return user.DialogWith(kShortcutNameEditId); }); };
+        const auto currentName = [&] { return user.OnUi([&] { return shortcuts.GetCurrentName(); }); };
+
+        CWindowUser::ClickWindow(user.PanelControl(kNewShortcutButtonId));
+        ASSERT_TRUE(nameDialog());
+        OrvanTests::TypeText(L"  Receipts  ");
+        CWindowUser::Press(VK_RETURN);
+        ASSERT_TRUE(user.WaitFor([&] { return currentName() == L"Receipts"; }));
+
+        // The new shortcut heads the list. Its menu: Restore, Rename, ...; the second Down lights Rename.
+        ASSERT_TRUE(OpenMenuAt(user, item(0)));
+        CWindowUser::Press(VK_DOWN);
+        CWindowUser::Press(VK_DOWN);
+        CWindowUser::Press(VK_RETURN);
+        ASSERT_TRUE(nameDialog());
+        Retype(L"Invoices");
+        CWindowUser::Press(VK_RETURN);
+        ASSERT_TRUE(user.WaitFor([&] { return currentName() == L"Invoices"; }));
+
+        // Move Down, the menu's last item.
+        ASSERT_TRUE(OpenMenuAt(user, item(0)));
+        CWindowUser::Press(VK_UP);
+        CWindowUser::Press(VK_RETURN);
+        ASSERT_TRUE(user.WaitFor(
+            [&] { return user.OnUi([&] { return named(L"Invoices") && named(L"Invoices")->position == 1; }); }));
+        moved = user.OnUi([&] { return named(L"Invoices"); });
+
+        // A change of its settings gives its row a Save and an Undo button; Undo takes the change back.
+        const HWND autoOrient = user.PanelControl(kAutoOrientCheck);
+        ASSERT_NE(autoOrient, nullptr);
+        const int orientBefore = user.OnUi([&] { return session.host.Settings().GetValue(S::AutoOrient); });
+        CWindowUser::ClickWindow(autoOrient);
+        HWND undo = nullptr;
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] {
+                for (HWND child = GetWindow(list, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                    if (CWindowUser::TextOf(child) == L"Invoices_Undo" && IsWindowVisible(child))
+                        undo = child;
+                // The item's painter puts the buttons in place.
+                RECT placed{};
+                GetWindowRect(undo, &placed);
+                RECT shown{};
+                GetWindowRect(list, &shown);
+                if (IsRectEmpty(&placed) || !IntersectRect(&placed, &placed, &shown))
+                    return false;
+                return undo != nullptr && shortcuts.IsModified(shortcuts.GetCurrentIndex());
+            });
+        }));
+        CWindowUser::ClickWindow(undo);
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] {
+                return !shortcuts.IsModified(shortcuts.GetCurrentIndex()) &&
+                       session.host.Settings().GetValue(S::AutoOrient) == orientBefore;
+            });
+        }));
+
+        CWindowUser::MoveTo(item(1));
+        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+        CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(user.WaitFor(
+            [&] { return currentName() == L"Invoices" && user.OnUi([&] { return GetFocus(); }) == list; }));
+        CWindowUser::Press(VK_DELETE);
+        ASSERT_TRUE(user.Answer(L"delete the selected Scan Shortcut", IDOK));
+        deleted = user.WaitFor([&] { return user.OnUi([&] { return shortcuts.GetCount() == count; }); });
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_NE(moved->userDefined, 0);
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(named(L"Invoices"));
+    EXPECT_FALSE(named(L"Receipts"));
+}
+
+// The list holds at most a hundred shortcuts: one more is refused with the limit's message.
+TEST_F(MainWindowJourney, AHundredShortcutsAreTheLimit)
+{
+    auto& session = Open();
+    auto& shortcuts = session.host.Shortcuts();
+    while (shortcuts.GetCount() < Quelto::kMaxShortcuts) {
+        Quelto::CShortcutSettings record;
+        shortcuts.GetShortcut(record, 0);
+        record.SetDisplayName(L"Task " + std::to_wstring(shortcuts.GetCount()));
+        ASSERT_EQ(shortcuts.AddShortcut(record), S_OK);
+    }
+    std::wstring message;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }));
+        CWindowUser::ClickWindow(user.PanelControl(kNewShortcutButtonId));
+        ASSERT_TRUE(user.WaitFor([&] { return user.DialogWith(kShortcutNameEditId); }));
+        OrvanTests::TypeText(L"One too many");
+        CWindowUser::Press(VK_RETURN);
+        ASSERT_TRUE(user.Answer(L"maximum of 100 Scan Shortcuts", IDOK));
+        message = user.lastMessage;
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(shortcuts.GetCount(), Quelto::kMaxShortcuts);
+}
+
+// Job Reservation from the Scan Shortcuts area: OK checks the typed PIN before it keeps anything, and a
+// good one is stored; Esc puts every value back and stores no typed PIN.
+TEST_F(MainWindowJourney, JobReservationKeepsAGoodPinOnOkAndNothingOnEsc)
+{
+    auto& session = Open();
+    auto& settings = session.host.Settings();
+    const int hideBefore = settings.GetValue(S::ReservationHidePin);
+    const auto pin = [&] {
+        std::wstring text;
+        settings.GetString(text, S::ReservationPin);
+        return text;
+    };
+    std::wstring pinAfterOk;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }));
+        const HWND row = user.PanelControl(kJobReservationRowId);
+        ASSERT_NE(row, nullptr);
+        HWND dialog = nullptr;
+        const auto open = [&] {
+            CWindowUser::ClickWindow(row);
+            return user.WaitFor([&] { return (dialog = user.DialogWith(kReservePinId)) != nullptr; });
+        };
+        const auto setting = [&](S id) { return user.OnUi([&] { return settings.GetValue(id); }); };
+        const auto typePin = [&](std::wstring_view text) {
+            CWindowUser::ClickWindow(GetDlgItem(dialog, kReservePinId));
+            ASSERT_TRUE(user.WaitFor(
+                [&] { return user.OnUi([&] { return GetFocus(); }) == GetDlgItem(dialog, kReservePinId); }));
+            Retype(text);
+        };
+
+        ASSERT_TRUE(open());
+        CWindowUser::ClickWindow(GetDlgItem(dialog, kReserveEnableId));
+        ASSERT_TRUE(user.WaitFor([&] { return setting(S::JobReservation) == 1; }));
+        CWindowUser::ClickWindow(GetDlgItem(dialog, kReserveUsePinId));
+        ASSERT_TRUE(user.WaitFor([&] { return setting(S::ReservationUsePin) == 1; }));
+        typePin(L"12");
+        CWindowUser::Press(VK_RETURN);
+        ASSERT_TRUE(user.Answer(L"four digit", IDOK));
+        ASSERT_TRUE(user.WaitFor([&] { return user.DialogWith(kReservePinId) == dialog; }));
+        typePin(L"4321");
+        CWindowUser::Press(VK_RETURN);
+        ASSERT_TRUE(user.WaitFor([&] { return !IsWindow(dialog); }));
+        pinAfterOk = user.OnUi(pin);
+
+        ASSERT_TRUE(open());
+        CWindowUser::ClickWindow(GetDlgItem(dialog, kReserveHideId));
+        ASSERT_TRUE(user.WaitFor([&] { return setting(S::ReservationHidePin) != hideBefore; }));
+        typePin(L"5555");
+        CWindowUser::Press(VK_ESCAPE);
+        ASSERT_TRUE(user.WaitFor([&] { return !IsWindow(dialog); }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_EQ(pinAfterOk, L"4321");
+    EXPECT_EQ(pin(), L"4321");
+    EXPECT_EQ(settings.GetValue(S::JobReservation), 1);
+    EXPECT_EQ(settings.GetValue(S::ReservationUsePin), 1);
+    EXPECT_EQ(settings.GetValue(S::ReservationHidePin), hideBefore);
 }
 
 } // namespace

@@ -278,6 +278,28 @@ public:
             reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
+    // A visible, enabled window of the UI thread that holds a control of this id (one of the window's own
+    // dialogs), or null.
+    HWND DialogWith(UINT controlId) const
+    {
+        struct Search
+        {
+            UINT id;
+            HWND found = nullptr;
+        } search{controlId};
+        EnumThreadWindows(
+            m_uiThread,
+            [](HWND window, LPARAM context) -> BOOL {
+                auto& s = *reinterpret_cast<Search*>(context);
+                if (IsWindowVisible(window) && IsWindowEnabled(window) && GetDlgItem(window, static_cast<int>(s.id))) {
+                    s.found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
     // Waits for such a dialog and cancels it with Esc.
     bool CancelDialog()
     {
