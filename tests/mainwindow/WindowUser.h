@@ -278,27 +278,56 @@ public:
             reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
-    // A visible, enabled window of the UI thread that holds a control of this id (one of the window's own
-    // dialogs), or null.
-    HWND DialogWith(UINT controlId) const
+    // The first shown window of the UI thread, a top-level one or a child at any depth, that the test takes;
+    // or null. Asked on the UI thread.
+    HWND FindShown(const std::function<bool(HWND)>& takes)
     {
-        struct Search
-        {
-            UINT id;
-            HWND found = nullptr;
-        } search{controlId};
-        EnumThreadWindows(
-            m_uiThread,
-            [](HWND window, LPARAM context) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(context);
-                if (IsWindowVisible(window) && IsWindowEnabled(window) && GetDlgItem(window, static_cast<int>(s.id))) {
-                    s.found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        return OnUi([&] {
+            struct Search
+            {
+                const std::function<bool(HWND)>& takes;
+                HWND found = nullptr;
+            } search{takes};
+            EnumThreadWindows(
+                m_uiThread,
+                [](HWND top, LPARAM context) -> BOOL {
+                    auto& s = *reinterpret_cast<Search*>(context);
+                    if (!IsWindowVisible(top))
+                        return TRUE;
+                    if (s.takes(top)) {
+                        s.found = top;
+                        return FALSE;
+                    }
+                    EnumChildWindows(
+                        top,
+                        [](HWND window, LPARAM inner) -> BOOL {
+                            auto& t = *reinterpret_cast<Search*>(inner);
+                            // A child of a hidden parent is not shown.
+                            if (IsWindowVisible(window) && t.takes(window)) {
+                                t.found = window;
+                                return FALSE;
+                            }
+                            return TRUE;
+                        },
+                        context);
+                    return s.found ? FALSE : TRUE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            return search.found;
+        });
+    }
+    static std::function<bool(HWND)> WithId(UINT id)
+    {
+        return [id](HWND window) { return static_cast<UINT>(GetDlgCtrlID(window)) == id; };
+    }
+    // The shown dialog that takes input and holds a control of this id (one of the window's own dialogs),
+    // or null.
+    HWND DialogWith(UINT controlId)
+    {
+        const HWND control = FindShown([controlId](HWND window) {
+            return static_cast<UINT>(GetDlgCtrlID(window)) == controlId && IsWindowEnabled(GetParent(window));
+        });
+        return control ? GetParent(control) : nullptr;
     }
     // Waits for such a dialog and cancels it with Esc.
     bool CancelDialog()

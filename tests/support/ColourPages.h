@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace OrvanTests {
 
@@ -88,6 +89,22 @@ inline std::string PagesOf(const std::filesystem::path& tiff)
         pages += bitmap.GetWidth() > bitmap.GetHeight() ? static_cast<char>(letter - 'A' + 'a') : letter;
     }
     return pages;
+}
+
+// The size of each page of a saved TIFF file, in pixels.
+inline std::vector<SIZE> PageSizesOf(const std::filesystem::path& tiff)
+{
+    Gdiplus::Bitmap bitmap(tiff.wstring().c_str());
+    std::vector<SIZE> sizes;
+    if (bitmap.GetLastStatus() != Gdiplus::Ok)
+        return sizes;
+    GUID page = Gdiplus::FrameDimensionPage;
+    const UINT frames = bitmap.GetFrameCount(&page);
+    for (UINT i = 0; i < frames; ++i) {
+        bitmap.SelectActiveFrame(&page, i);
+        sizes.push_back({static_cast<LONG>(bitmap.GetWidth()), static_cast<LONG>(bitmap.GetHeight())});
+    }
+    return sizes;
 }
 
 } // namespace OrvanTests

@@ -1,0 +1,334 @@
+// The user's work on the scanned pages through the strip and the viewer: reorder, turn, delete and
+// undelete, add pages in the middle, zoom, crop, straighten, undo and colour pick, read back from the file.
+#include "Journey.h"
+#include "samplehost/services/SelectionShape.h"
+
+namespace Journeys {
+namespace {
+
+// The adjustments' rotate button and brightness slider; the home screen's Item Type.
+constexpr UINT kRotateRight = 1110;
+constexpr UINT kItemTypeCombo = 1009;
+constexpr UINT kBrightnessSlider = 1042;
+// The viewer, its scroll bars and Undo, and the window's zoom slider. The viewer shows the page this far
+// inside its left, right and bottom edges and below its top.
+constexpr UINT kViewer = 1002;
+constexpr UINT kViewerVerticalBar = 1857;
+constexpr UINT kViewerHorizontalBar = 1858;
+constexpr UINT kViewerUndo = 1859;
+constexpr UINT kZoomSlider = 1856;
+constexpr int kViewMargin = 20;
+constexpr int kViewTop = 52;
+// The after-scan Manage Images tab's Straighten edit and its Apply; the Color Dropout rollout's header, its
+// first colour's switch and pick button.
+constexpr UINT kStraightenEdit = 1861;
+constexpr UINT kApplyStraighten = 1864;
+constexpr UINT kDropoutHeader = 1085;
+constexpr UINT kDropoutFirstSwitch = 1889;
+constexpr UINT kDropoutFirstPick = 1899;
+
+// Marked pages stay out of the file and a turned page is saved turned: the current page is deleted with the
+// button, the strip's arrow keys choose another to turn, and the Delete key marks a third.
+TEST_F(MainWindowJourney, DeletedPagesStayOutOfTheFileAndTurnedOnesAreSavedTurned)
+{
+    auto& session = Open();
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(user.Click(CWindowUser::kDelete));
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return session.host.IsPageMarkedDeleted(0); }); }));
+        const auto current = [&] { return user.OnUi([&] { return session.host.GetCurrentPageIndex(); }); };
+        const auto turns = [&] {
+            return user.OnUi([&] { return session.host.Settings().CurrentPageSettings().quarterTurns; });
+        };
+        // The strip takes the arrow keys: the page after the current one becomes current.
+        user.OnUi([&] { SetFocus(user.PanelWith(kThumbScrollBar)); });
+        CWindowUser::Press(VK_RIGHT);
+        ASSERT_TRUE(user.WaitFor([&] { return current() == 1; }));
+        CWindowUser::ClickWindow(user.PanelControl(kRotateRight));
+        ASSERT_TRUE(user.WaitFor([&] { return turns() == 1; }));
+        user.OnUi([&] { SetFocus(user.PanelWith(kThumbScrollBar)); });
+        CWindowUser::Press(VK_RIGHT);
+        ASSERT_TRUE(user.WaitFor([&] { return current() == 2; }));
+        CWindowUser::Press(VK_DELETE);
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return session.host.IsPageMarkedDeleted(2); }); }));
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_EQ(SavedPages(), "gY");
+}
+
+// The strip's own roads for its pages: a drag puts the last page first, and its menu turns it, deletes a
+// page and takes that back, and deletes another. The file holds the pages in their new order and turn.
+TEST_F(MainWindowJourney, ReorderedTurnedDeletedAndUndeletedPagesAreSavedAsTheStripShowsThem)
+{
+    auto& session = Open();
+    std::vector<int> orderAfterDrag;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        CWindowUser::Drag(CellMiddle(user, 3), CellMiddle(user, 0));
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return PageOrder().front() == 4; }); }));
+        orderAfterDrag = user.OnUi([&] { return PageOrder(); });
+        // A menu command by its mnemonic: Rotate R&ight, D&elete, U&ndelete.
+        const auto fromMenu = [&](int page, WORD mnemonic, const std::function<bool()>& done) {
+            ASSERT_TRUE(OpenMenuAt(user, CellMiddle(user, page)));
+            CWindowUser::Press(mnemonic);
+            ASSERT_TRUE(user.WaitFor([&] { return user.OnUi(done); })) << "page " << page << ", key " << mnemonic;
+        };
+        fromMenu(0, 'I', [&] { return session.host.Settings().CurrentPageSettings().quarterTurns == 1; });
+        fromMenu(2, 'E', [&] { return session.host.IsPageMarkedDeleted(2); });
+        fromMenu(2, 'N', [&] { return !session.host.IsPageMarkedDeleted(2); });
+        fromMenu(1, 'E', [&] { return session.host.IsPageMarkedDeleted(1); });
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_EQ(orderAfterDrag, (std::vector<int>{4, 1, 2, 3}));
+    EXPECT_EQ(SavedPages(), "yGB");
+}
+
+// Pages added in the middle go where the user put the "New Image" page: it is dragged from the end of the
+// strip to the second place before the scan.
+TEST_F(MainWindowJourney, AddedPagesGoWhereTheNewImagePageWasPut)
+{
+    auto& session = Open();
+    bool settingsShown = false;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(user.Click(CWindowUser::kAddPages));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] {
+                int placeholder = -1;
+                return session.host.FindPlaceholderPage(placeholder) && placeholder == 4 &&
+                       user.Usable(CWindowUser::kScan);
+            });
+        }));
+        // The settings for the pages to add are on screen beside the strip.
+        settingsShown = user.OnUi([&] { return user.PanelWith(kItemTypeCombo) != nullptr; });
+        CWindowUser::Drag(CellMiddle(user, 4), CellMiddle(user, 1));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] {
+                int placeholder = -1;
+                return session.host.FindPlaceholderPage(placeholder) && placeholder == 1;
+            });
+        }));
+        ASSERT_TRUE(ScanAndWait(user, 8));
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_TRUE(settingsShown);
+    EXPECT_EQ(SavedPages(), "RRGBYGBY");
+}
+
+// The Delete key marks the current page, but not while the user edits a number: there it deletes a digit.
+TEST_F(MainWindowJourney, DeleteKeyMarksPagesButNotFromAnEdit)
+{
+    auto& session = Open();
+    bool markedFromEdit = true;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        const HWND edit =
+            user.OnUi([&] { return FindWindowExW(user.PanelWith(kBrightnessSlider), nullptr, L"Edit", nullptr); });
+        ASSERT_NE(edit, nullptr);
+        CWindowUser::ClickWindow(edit);
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return GetFocus() == edit; }); }));
+        CWindowUser::Press(VK_DELETE);
+        // The key has been handled once the UI thread answers after it.
+        Sleep(200);
+        markedFromEdit = user.OnUi([&] { return session.host.IsPageMarkedDeleted(0); });
+        user.OnUi([&] { SetFocus(user.PanelWith(kThumbScrollBar)); });
+        CWindowUser::Press(VK_DELETE);
+        EXPECT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return session.host.IsPageMarkedDeleted(0); }); }));
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_FALSE(markedFromEdit);
+}
+
+// A double click on a thumbnail opens the viewer beside the strip with its zoom slider; dragging the slider
+// zooms the page, which then scrolls.
+TEST_F(MainWindowJourney, ViewerOpensFromTheStripAndZooms)
+{
+    auto& session = Open();
+    int zoomBefore = 0;
+    int zoomAfter = 0;
+    bool scrolls = false;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        zoomBefore = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
+        CWindowUser::MoveTo(CellMiddle(user, 0));
+        for (int click = 0; click < 2; ++click) {
+            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        }
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer) && user.Usable(kZoomSlider); }));
+        RECT slider{};
+        GetWindowRect(user.Control(kZoomSlider), &slider);
+        const int middle = (slider.top + slider.bottom) / 2;
+        CWindowUser::Drag({slider.left + 8, middle}, {(slider.left + slider.right) / 2, middle});
+        ASSERT_TRUE(user.WaitFor(
+            [&] { return user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); }) > zoomBefore; }));
+        zoomAfter = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
+        scrolls = user.WaitFor([&] {
+            const HWND viewer = user.Control(kViewer);
+            return IsWindowVisible(GetDlgItem(viewer, kViewerHorizontalBar)) ||
+                   IsWindowVisible(GetDlgItem(viewer, kViewerVerticalBar));
+        });
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_GT(zoomAfter, zoomBefore);
+    EXPECT_TRUE(scrolls);
+}
+
+// The viewer's roads on a page: its bottom-right handle crops the page to the top-left quarter of the
+// selection, the Manage Images tab's Straighten turns the selection and the viewer's Undo takes that back,
+// and the file holds the crop; then a colour picked from the page for Color Dropout is the page's colour.
+TEST_F(MainWindowJourney, TheViewerCropsStraightensUndoesAndPicksAColour)
+{
+    auto& session = Open();
+    auto& settings = session.host.Settings();
+    const auto selection = [&] { return settings.CurrentPageSettings().selection; };
+    RECT shown{};
+    std::optional<Quelto::SelectionGeometry> cropped;
+    int angleApplied = 0;
+    std::optional<Quelto::SelectionGeometry> undone;
+    int picked = -1;
+    bool pickEnded = false;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        CWindowUser::MoveTo(CellMiddle(user, 0));
+        for (int click = 0; click < 2; ++click) {
+            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        }
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer); }));
+        const HWND viewer = user.Control(kViewer);
+        // Where the viewer shows the page: centred in its view (the window less its margins), from the top-left
+        // corner when larger than the view. The host keeps a selection over all that shows, as a scanner's
+        // driver hands one over.
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return session.host.Images().GetCurrentImage(); }); }));
+        user.OnUi([&] {
+            RECT client{};
+            GetClientRect(viewer, &client);
+            const HDC screen = GetDC(nullptr);
+            const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+            ReleaseDC(nullptr, screen);
+            const auto scaled = [dpi](int n) { return n * dpi / 96; };
+            const SIZE view{client.right - 2 * scaled(kViewMargin),
+                            client.bottom - scaled(kViewTop) - scaled(kViewMargin)};
+            Gdiplus::Bitmap* image = session.host.Images().GetCurrentImage();
+            const SIZE size{static_cast<LONG>(image->GetWidth()), static_cast<LONG>(image->GetHeight())};
+            POINT origin{scaled(kViewMargin) + std::max(0L, (view.cx - size.cx) / 2),
+                         scaled(kViewTop) + std::max(0L, (view.cy - size.cy) / 2)};
+            ClientToScreen(viewer, &origin);
+            shown = {origin.x, origin.y, origin.x + std::min(view.cx, size.cx), origin.y + std::min(view.cy, size.cy)};
+            const Quelto::SelectionGeometry whole =
+                SampleHost::MakeSelection(0, 0, shown.right - shown.left, shown.bottom - shown.top, 0);
+            settings.SetRecord(S::SelectionGeometry, &whole, sizeof whole);
+            session.ui->NotifyPagesChanged();
+        });
+        // The viewer shows it once no tint is left above the bottom handle.
+        ASSERT_TRUE(user.WaitFor([&] {
+            const HDC screen = GetDC(nullptr);
+            const COLORREF c = GetPixel(screen, (shown.left + shown.right) / 2 - 20, shown.bottom - 6);
+            ReleaseDC(nullptr, screen);
+            return GetRValue(c) > 200 && GetGValue(c) < 60;
+        }));
+        // The bottom-right handle's square lies inside the corner; it goes a fifth of the way in (a selection
+        // is at least an inch, two thirds of the page's width).
+        const SIZE whole{shown.right - shown.left, shown.bottom - shown.top};
+        const POINT handle{shown.right - 4, shown.bottom - 4};
+        CWindowUser::Drag(handle, {handle.x - whole.cx / 5, handle.y - whole.cy / 5});
+        ASSERT_TRUE(user.WaitFor([&] {
+            const auto now = user.OnUi(selection);
+            return now && now->width < whole.cx * 0.9;
+        }));
+        cropped = user.OnUi(selection);
+
+        // Straighten, in the after-scan detail panel's Manage Images tab.
+        ASSERT_TRUE(user.Click(CWindowUser::kNav));
+        HWND tab = nullptr;
+        ASSERT_TRUE(user.WaitFor([&] {
+            return (tab = user.FindShown([](HWND w) { return CWindowUser::TextOf(w) == L"Manage Images"; })) != nullptr;
+        }));
+        CWindowUser::ClickWindow(tab);
+        HWND angle = nullptr;
+        ASSERT_TRUE(
+            user.WaitFor([&] { return (angle = user.FindShown(CWindowUser::WithId(kStraightenEdit))) != nullptr; }));
+        CWindowUser::ClickWindow(angle);
+        Retype(L"5");
+        CWindowUser::ClickWindow(user.FindShown(CWindowUser::WithId(kApplyStraighten)));
+        ASSERT_TRUE(
+            user.WaitFor([&] { return user.OnUi([&] { return settings.GetValue(S::StraightenAngle); }) == 5000; }));
+        angleApplied = user.OnUi([&] { return settings.GetValue(S::StraightenAngle); });
+        CWindowUser::ClickWindow(GetDlgItem(viewer, kViewerUndo));
+        ASSERT_TRUE(
+            user.WaitFor([&] { return user.OnUi([&] { return settings.GetValue(S::StraightenAngle); }) == 0; }));
+        undone = user.OnUi(selection);
+        ASSERT_TRUE(user.Click(CWindowUser::kSave));
+        ASSERT_TRUE(user.WaitFor([&] { return SavedFiles(OutFolder()).size() == 1; }));
+
+        // The colour pick: the Image tab's Color Dropout, its first colour switched on, then picked.
+        CWindowUser::ClickWindow(user.FindShown([](HWND w) { return CWindowUser::TextOf(w) == L"Image"; }));
+        HWND header = nullptr;
+        ASSERT_TRUE(
+            user.WaitFor([&] { return (header = user.FindShown(CWindowUser::WithId(kDropoutHeader))) != nullptr; }));
+        CWindowUser::ClickWindow(header);
+        HWND firstSwitch = nullptr;
+        ASSERT_TRUE(user.WaitFor(
+            [&] { return (firstSwitch = user.FindShown(CWindowUser::WithId(kDropoutFirstSwitch))) != nullptr; }));
+        CWindowUser::ClickWindow(firstSwitch);
+        HWND pick = nullptr;
+        ASSERT_TRUE(user.WaitFor([&] {
+            // The third colour range's edit shares the id (a spin edit takes its id and the next two).
+            pick = nullptr;
+            for (HWND child = GetWindow(GetParent(firstSwitch), GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                wchar_t name[16] = {};
+                GetClassNameW(child, name, 16);
+                if (GetDlgCtrlID(child) == static_cast<int>(kDropoutFirstPick) && std::wstring_view(name) != L"Edit")
+                    pick = child;
+            }
+            return pick && IsWindowVisible(pick) && IsWindowEnabled(pick);
+        }));
+        const int colourBefore = user.OnUi([&] { return settings.GetValue(S::DropoutFirstColor); });
+        CWindowUser::ClickWindow(pick);
+        CWindowUser::MoveTo({shown.left + whole.cx / 5, shown.top + whole.cy / 5});
+        CWindowUser::MoveTo({shown.left + whole.cx / 4, shown.top + whole.cy / 4});
+        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+        CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(user.WaitFor(
+            [&] { return user.OnUi([&] { return settings.GetValue(S::DropoutFirstColor); }) != colourBefore; }));
+        picked = user.OnUi([&] { return settings.GetValue(S::DropoutFirstColor); });
+        CWindowUser::ClickWindow(GetDlgItem(GetParent(firstSwitch), IDOK));
+        // The rollout has closed once the window's commands work again.
+        pickEnded = user.WaitFor([&] { return user.Usable(CWindowUser::kSave); });
+        // The current shortcut now drops a colour: leaving asks whether to keep that.
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(L"save changes to the following shortcuts", CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    ASSERT_TRUE(cropped && undone);
+    EXPECT_NEAR(cropped->width, (shown.right - shown.left) * 0.8, 3);
+    EXPECT_NEAR(cropped->height, (shown.bottom - shown.top) * 0.8, 3);
+    EXPECT_EQ(angleApplied, 5000);
+    EXPECT_EQ(undone->angleDegrees, 0.0);
+    EXPECT_EQ(undone->width, cropped->width);
+    EXPECT_EQ(undone->height, cropped->height);
+    const std::vector<SIZE> sizes = OrvanTests::PageSizesOf(SavedFiles(OutFolder()).front());
+    ASSERT_EQ(sizes.size(), 4u);
+    EXPECT_LT(sizes[0].cx * 10, sizes[1].cx * 9);
+    EXPECT_LT(sizes[0].cy * 10, sizes[1].cy * 9);
+    EXPECT_EQ(picked, (220 << 16) | (30 << 8) | 30);
+    EXPECT_TRUE(pickEnded);
+}
+
+} // namespace
+} // namespace Journeys
