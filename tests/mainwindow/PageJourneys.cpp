@@ -330,5 +330,59 @@ TEST_F(MainWindowJourney, TheViewerCropsStraightensUndoesAndPicksAColour)
     EXPECT_TRUE(pickEnded);
 }
 
+// A drag in a strip scrolled to its end: the last page goes up the strip. The press that starts the drag
+// comes after the double-click time: a second press on the page just clicked is a double click, which
+// opens the viewer rather than dragging.
+TEST_F(MainWindowJourney, TheLastPageOfAScrolledStripIsDraggedUp)
+{
+    constexpr int kStacks = 10;
+    constexpr int kPages = kStacks * 4;
+    // Where it lands: two rows up in the wide strip's four columns.
+    constexpr int kDropPage = kPages - 8;
+    auto& session = Open({.stacks = kStacks});
+    std::vector<int> order;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, kPages));
+        const HWND bar = user.PanelControl(kThumbScrollBar);
+        ASSERT_NE(bar, nullptr) << "the strip shows no scroll bar";
+        RECT stripRect{};
+        GetWindowRect(GetParent(bar), &stripRect);
+        const auto offset = [&] { return user.OnUi([&] { return GetScrollPos(bar, SB_CTL); }); };
+        const auto atEnd = [&] {
+            return user.OnUi([&] {
+                SCROLLINFO info{};
+                info.cbSize = sizeof info;
+                info.fMask = SIF_ALL;
+                return GetScrollInfo(bar, SB_CTL, &info) && info.nPos + static_cast<int>(info.nPage) >= info.nMax;
+            });
+        };
+        CWindowUser::MoveTo({(stripRect.left + stripRect.right) / 2, (stripRect.top + stripRect.bottom) / 2});
+        for (int notch = 0; notch < kPages && !atEnd(); ++notch)
+            CWindowUser::Wheel(-WHEEL_DELTA);
+        ASSERT_TRUE(user.WaitFor(atEnd));
+        const auto shownMiddle = [&](int index) {
+            POINT middle = CellMiddle(user, index);
+            middle.y -= offset();
+            return middle;
+        };
+        const POINT last = shownMiddle(kPages - 1);
+        CWindowUser::MoveTo(last);
+        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+        CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        ASSERT_TRUE(
+            user.WaitFor([&] { return user.OnUi([&] { return session.host.GetCurrentPageIndex(); }) == kPages - 1; }));
+        CWindowUser::LetDoubleClickTimePass();
+        CWindowUser::Drag(last, shownMiddle(kDropPage));
+        ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([&] { return PageOrder().back(); }) != kPages; }));
+        order = user.OnUi([&] { return PageOrder(); });
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(kPages));
+    EXPECT_EQ(order[kDropPage], kPages);
+    EXPECT_EQ(order.back(), kPages - 1);
+}
+
 } // namespace
 } // namespace Journeys

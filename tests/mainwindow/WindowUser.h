@@ -174,6 +174,23 @@ public:
         Button(MOUSEEVENTF_LEFTUP);
         Sleep(50);
     }
+    // One turn of the wheel where the pointer is; negative turns toward the user.
+    static void Wheel(int delta)
+    {
+        INPUT wheel{};
+        wheel.type = INPUT_MOUSE;
+        wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        wheel.mi.mouseData = static_cast<DWORD>(delta);
+        SendInput(1, &wheel, sizeof(wheel));
+    }
+    // Lets the double-click time pass after a click that the window has handled, so that the next press is a
+    // press of its own and not the second half of a double click.
+    static void LetDoubleClickTimePass()
+    {
+        const ULONGLONG handled = GetTickCount64();
+        while (GetTickCount64() - handled <= GetDoubleClickTime())
+            Sleep(GetDoubleClickTime() / 10);
+    }
     // Waits until the control can be used, then clicks it; false when it never could.
     bool Click(UINT id)
     {
