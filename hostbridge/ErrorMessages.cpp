@@ -8,20 +8,11 @@ namespace Quelto {
 
 namespace {
 
-constexpr wchar_t kFeederHelp[] =
-    L"\n\nFor additional help, refer to your product's User Guide or document feeder documentation.";
-constexpr wchar_t kScanFeatureHint[] = L"\n\nIn addition, verify that the scan feature is enabled.";
-constexpr wchar_t kDocumentSizeRemedies[] =
-    L"\n\nTo reduce the size, try one of the following:"
-    L"\n\t- Scan with a lower resolution."
-    L"\n\t- Scan with a lower bit-depth (e.g., black & white vs. grayscale vs. color)."
-    L"\n\t- Reduce the number of pages that are scanned.";
-
-ErrorMessageChoice Message(UINT stringId, std::wstring suffix = {})
+ErrorMessageChoice Message(UINT stringId, UINT suffixStringId = 0)
 {
     ErrorMessageChoice choice;
     choice.stringId = stringId;
-    choice.suffix = std::move(suffix);
+    choice.suffixStringId = suffixStringId;
     return choice;
 }
 
@@ -37,10 +28,10 @@ ErrorMessageChoice ChooseErrorMessage(HRESULT code, UINT defaultStringId, bool r
     case HostError::FeederJammed:
         if (reportsDirtyFeeder)
             return Message(IDS_ERROR_ORIGINAL_JAMMED);
-        return Message(IDS_ERROR_FEEDER_JAMMED, kFeederHelp);
+        return Message(IDS_ERROR_FEEDER_JAMMED, IDS_HELP_FEEDER_DOCUMENTATION);
     case HostError::FeederMisfeed:
     case HostError::MultipleFeed:
-        return Message(IDS_ERROR_FEEDER_MISFEED, kFeederHelp);
+        return Message(IDS_ERROR_FEEDER_MISFEED, IDS_HELP_FEEDER_DOCUMENTATION);
     case HostError::DeviceOffline:
     case HostError::DeviceCommunicationFailed: {
         ErrorMessageChoice choice = Message(IDS_ERROR_SCANNER_UNREACHABLE);
@@ -51,7 +42,7 @@ ErrorMessageChoice ChooseErrorMessage(HRESULT code, UINT defaultStringId, bool r
     case HostError::DeviceLocked:
         return Message(IDS_ERROR_SCANNER_IN_USE);
     case HostError::DeviceRejectedSettings:
-        return Message(IDS_ERROR_SETTINGS_NOT_APPLIED, kScanFeatureHint);
+        return Message(IDS_ERROR_SETTINGS_NOT_APPLIED, IDS_HINT_SCAN_FEATURE_ENABLED);
     case HostError::FeederCoverOpen:
         return Message(IDS_ERROR_ADF_COVER_OPEN);
     case HostError::ApplicationInUse:
@@ -72,7 +63,7 @@ ErrorMessageChoice ChooseErrorMessage(HRESULT code, UINT defaultStringId, bool r
     case HostError::EmailFailed:
         return Message(IDS_ERROR_EMAIL_NOT_OPENED);
     case HostError::DocumentTooLarge:
-        return Message(IDS_ERROR_DOCUMENT_TOO_LARGE, kDocumentSizeRemedies);
+        return Message(IDS_ERROR_DOCUMENT_TOO_LARGE, IDS_REMEDY_REDUCE_DOCUMENT_SIZE);
     default:
         return Message(defaultStringId);
     }

@@ -5,15 +5,14 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace Quelto {
 
 struct ErrorMessageChoice
 {
     UINT stringId = 0;
-    // Text that follows the string (the feeder help sentence, the lists of remedies).
-    std::wstring suffix;
+    // A string that follows the message after a blank line (the feeder help sentence, the list of remedies),
+    // or 0 for none.
+    UINT suffixStringId = 0;
     // The string holds one "%d" for the device's highest feeder resolution.
     bool withMaxAdfResolution = false;
     // Offer the diagnostic tool first; when it is installed, nothing else shows.

@@ -66,7 +66,9 @@ void CScanAppUISide::ReportError(HWND owner, HRESULT code, UINT defaultStringId,
         std::wstring text = Framework::LoadText(choice.stringId);
         if (choice.withMaxAdfResolution)
             text = TarnUtils::Format(text.c_str(), m_host.GetMaxAdfResolution());
-        MessageBox(owner, text + choice.suffix, caption, kErrorStyle);
+        if (choice.suffixStringId != 0)
+            text += L"\n\n" + Framework::LoadText(choice.suffixStringId);
+        MessageBox(owner, text, caption, kErrorStyle);
     });
 }
 

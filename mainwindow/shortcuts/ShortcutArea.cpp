@@ -765,7 +765,14 @@ void CShortcutArea::DrawListItem(const DRAWITEMSTRUCT& item)
     const int height = rect.bottom - rect.top;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
 
+    // The item is drawn as it reads into a memory DC that is not mirrored, and copied without a mirror: a
+    // mirrored copy of a left-to-right drawing would turn the name's glyphs round. In a right-to-left list the
+    // name's place along x is mirrored here instead, and the icon goes through the list's mirror transform, so
+    // the icon stands at the right and the name reads from it.
+    const bool rightToLeft = (GetLayout(item.hDC) & LAYOUT_RTL) != 0;
+    const auto placed = [&](int x, int extent) { return rightToLeft ? width - x - extent : x; };
     const CMemoryDC memory(item.hDC);
+    SetLayout(memory, 0);
     const CGdiBitmap bitmap(CreateCompatibleBitmap(item.hDC, width, height));
     {
         const CSelection selectBitmap(memory, bitmap.Get());
@@ -798,20 +805,28 @@ void CShortcutArea::DrawListItem(const DRAWITEMSTRUCT& item)
         SIZE textSize{};
         GetTextExtentPoint32W(memory, name.c_str(), static_cast<int>(name.size()), &textSize);
         const int textY = (inner.top + inner.bottom - textSize.cy) / 2;
-        ExtTextOutW(memory, Scaled(kNameLeft), textY, ETO_CLIPPED, &inner, name.c_str(), static_cast<UINT>(name.size()),
-                    nullptr);
+        ExtTextOutW(memory, placed(Scaled(kNameLeft), textSize.cx), textY,
+                    ETO_CLIPPED | (rightToLeft ? ETO_RTLREADING : 0), &inner, name.c_str(),
+                    static_cast<UINT>(name.size()), nullptr);
 
         if (index && m_icons) {
             const IconCell cell =
                 ShortcutIconCell(ShortcutRecord(*index), g_host != nullptr && g_host->IsTwainMode(),
                                  (GetWindowLongW(m_list.Handle(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0);
+            // The sheet is loaded mirrored; drawn through the mirror once more, its pictures read as drawn.
             Gdiplus::Graphics graphics(memory);
+            const CRtlMirrorTransform mirror(m_list.Handle(), &graphics);
             const int size = Scaled(kIconCellSize);
             graphics.DrawImage(m_icons.get(), Gdiplus::Rect(Scaled(kIconLeft), inner.top, size, size),
                                cell.column * kIconCellSize, cell.row * kIconCellSize, kIconCellSize, kIconCellSize,
                                Gdiplus::UnitPixel);
         }
+        const DWORD layout = GetLayout(item.hDC);
+        if (rightToLeft)
+            SetLayout(item.hDC, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
         BitBlt(item.hDC, rect.left, rect.top, width, height, memory, 0, 0, SRCCOPY);
+        if (rightToLeft)
+            SetLayout(item.hDC, layout);
     }
 
     for (const ShortcutButtonEntry& entry : m_entries) {
@@ -827,7 +842,8 @@ void CShortcutArea::DrawListItem(const DRAWITEMSTRUCT& item)
     }
 
     if (selected && (item.itemState & ODS_FOCUS) != 0) {
-        RECT inner{rect.left + 2, rect.top + 1, rect.right - 2, rect.bottom - 1};
+        const int shift = rightToLeft ? 1 : 0;
+        RECT inner{rect.left + 2 + shift, rect.top + 1, rect.right - 2 + shift, rect.bottom - 1};
         const CGdiPen focusPen(CreatePen(PS_INSIDEFRAME, 2, kFocusFrame));
         const CSelection pen(item.hDC, focusPen.Get());
         const CSelection brush(item.hDC, GetStockObject(HOLLOW_BRUSH));

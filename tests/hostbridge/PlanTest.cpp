@@ -212,7 +212,10 @@ TEST(ErrorMessages, KnownCodesGetTheirOwnTextOthersTheDefault)
     EXPECT_EQ(ChooseErrorMessage(HostError::ShortcutLimitReached, 7, false).stringId, 7u);
     EXPECT_EQ(ChooseErrorMessage(HostError::FeederJammed, 7, true).stringId, IDS_ERROR_ORIGINAL_JAMMED);
     EXPECT_EQ(ChooseErrorMessage(HostError::FeederJammed, 7, false).stringId, IDS_ERROR_FEEDER_JAMMED);
-    EXPECT_FALSE(ChooseErrorMessage(HostError::FeederJammed, 7, false).suffix.empty());
+    EXPECT_EQ(ChooseErrorMessage(HostError::FeederJammed, 7, false).suffixStringId, IDS_HELP_FEEDER_DOCUMENTATION);
+    EXPECT_EQ(ChooseErrorMessage(HostError::DocumentTooLarge, 7, false).suffixStringId,
+              IDS_REMEDY_REDUCE_DOCUMENT_SIZE);
+    EXPECT_EQ(ChooseErrorMessage(HostError::FeederJammed, 7, true).suffixStringId, 0u);
     EXPECT_TRUE(ChooseErrorMessage(HostError::DeviceOffline, 7, false).diagnosticToolFirst);
     EXPECT_TRUE(ChooseErrorMessage(HostError::ResolutionTooHighForFeeder, 7, false).withMaxAdfResolution);
 }

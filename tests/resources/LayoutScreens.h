@@ -4,7 +4,7 @@
 // box), no label's text runs out of its window, and no control reaches outside its parent's client area.
 // A caption that ends with "..." by design (a check box's, a combo's) is not a fault.
 // A screen is one entry of kScreens: a name and how to open it, after which the check walks its windows;
-// the main window's screens join the table as they come. UI thread.
+// the main window's screens, which need an instance of their own, are checked beside the table. UI thread.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,7 @@
 #include "PanelFrame.h"
 #include "SampleHostServices.h"
 #include "UiWait.h"
+#include "hostbridge/LumoraMultiPickMessageDlg.h"
 #include "hostbridge/devices/DeviceConfigDlg.h"
 #include "hostbridge/devices/DevicePicker.h"
 #include "mainwindow/shortcuts/ReserveJobDlg.h"
@@ -28,8 +29,11 @@
 #include "uikit/TextDrawer.h"
 #include "uikit/controls/RightToLeft.h"
 #include "uikit/dialogs/LumoraMessageDlg.h"
+#include "uikit/dialogs/ProgressDlg.h"
+#include "uikit/dialogs/ProgressRecord.h"
 #include "uikit/dialogs/PromptMessageDlg.h"
 
+#include "foundation/utils/Text.h"
 #include "framework/Gdi.h"
 #include "framework/Resources.h"
 
@@ -246,6 +250,16 @@ inline void OpenMessage(CLayoutCheck& check, UINT textId, UINT style)
     CheckModal(box, check);
 }
 
+// The progress box with a status text, in its plain or its job-reservation layout.
+inline void OpenProgress(CLayoutCheck& check, const std::wstring& text, bool reservation)
+{
+    ProgressRecord record;
+    record.reservation = reservation;
+    record.ReplaceText(text);
+    CProgressDlg dialog(record);
+    CheckModal(dialog, check);
+}
+
 inline const Screen kScreens[] = {
     {L"settings body", [](CLayoutCheck& check, LANGID language) { OpenBody<CSettingsBody>(check, language); }},
     {L"adjustments strip", [](CLayoutCheck& check, LANGID language) { OpenBody<CAdjustmentsBody>(check, language); }},
@@ -321,6 +335,28 @@ inline const Screen kScreens[] = {
     {L"job reservation",
      [](CLayoutCheck& check, LANGID) {
          CReserveJobDlg dialog;
+         CheckModal(dialog, check);
+     },
+     true},
+    {L"progress, scanning",
+     [](CLayoutCheck& check, LANGID) { OpenProgress(check, Framework::LoadText(IDS_SCANNING), false); }, true},
+    {L"progress, saving",
+     [](CLayoutCheck& check, LANGID) { OpenProgress(check, Framework::LoadText(IDS_SAVING), false); }, true},
+    {L"progress, job reservation",
+     [](CLayoutCheck& check, LANGID) {
+         OpenProgress(check, TarnUtils::Format(Framework::LoadText(IDS_RESERVATION_GO_TO_PANEL).c_str(), L"Scan_0001"),
+                      true);
+     },
+     true},
+    {L"multipick notice",
+     [](CLayoutCheck& check, LANGID) {
+         CLumoraMultiPickMessageDlg dialog(kMultiPickNotice);
+         CheckModal(dialog, check);
+     },
+     true},
+    {L"multipick recovery",
+     [](CLayoutCheck& check, LANGID) {
+         CLumoraMultiPickMessageDlg dialog(kMultiPickRecovery);
          CheckModal(dialog, check);
      },
      true},

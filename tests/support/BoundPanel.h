@@ -23,7 +23,8 @@ namespace OrvanTests {
 class CBoundPanel final : public CSyncDialogEx, public CMessenger
 {
 public:
-    CBoundPanel() : CSyncDialogEx(Frame()) {}
+    // exStyle: WS_EX_LAYOUTRTL for a panel laid out right to left, whose children take that layout too.
+    explicit CBoundPanel(DWORD exStyle = 0) : CSyncDialogEx(Frame(exStyle)) {}
     ~CBoundPanel() override { DestroyWindow(); }
 
     // Shows the panel with its client area at the screen point, in pixels, and syncs its node.
@@ -70,9 +71,10 @@ protected:
     }
 
 private:
-    static DialogFrame Frame()
+    static DialogFrame Frame(DWORD exStyle)
     {
         DialogFrame frame;
+        frame.exStyle = exStyle;
         frame.style = WS_POPUP | WS_CAPTION | DS_SETFONT;
         frame.width = 100;
         frame.height = 100;

@@ -9,7 +9,7 @@ constexpr HostTextEntry kEntries[] = {
     {Text::SourceAutomatic, L"تلقائي"},
     {Text::SourceFlatbed, L"السطح المسطح"},
     {Text::SourceFeeder, L"وحدة تغذية المستندات"},
-    {Text::DestinationFolder, L"مجلد محلي أو على الشبكة"},
+    {Text::DestinationFolder, L"مجلد محلي أو شبكة"},
     {Text::DestinationEmail, L"البريد الإلكتروني"},
     {Text::DestinationApplication, L"تطبيق"},
     {Text::ItemDocument, L"مستند"},

@@ -127,6 +127,8 @@ POINT Centre(const RECT& rect)
 class ShortcutAreaTest : public ::testing::Test
 {
 protected:
+    explicit ShortcutAreaTest(DWORD panelExStyle = 0) : panel(panelExStyle) {}
+
     void SetUp() override
     {
         SetScreenDpi(96);
@@ -203,6 +205,72 @@ TEST_F(ShortcutAreaTest, ListsShortcutsByPlaceAndAClickMakesOneCurrent)
     ASSERT_TRUE(
         PumpPreTranslatedUntil([&] { return Shortcuts().GetCurrentIndex() == *List().ShortcutIndexOfItem(1); }));
     EXPECT_EQ(List().GetCurSel(), 1);
+}
+
+class ShortcutAreaRightToLeftTest : public ShortcutAreaTest
+{
+protected:
+    ShortcutAreaRightToLeftTest() : ShortcutAreaTest(WS_EX_LAYOUTRTL) {}
+};
+
+// The screen columns of an item that hold text-dark pixels, counted per column, left to right on the screen.
+std::vector<int> DarkColumns(HWND list, const RECT& item)
+{
+    RECT onScreen = item;
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+    const int left = std::min(onScreen.left, onScreen.right);
+    const int right = std::max(onScreen.left, onScreen.right);
+    std::vector<int> columns(static_cast<std::size_t>(right - left), 0);
+    const HDC screen = GetDC(nullptr);
+    for (int x = left; x < right; ++x) {
+        for (int y = onScreen.top + 2; y < onScreen.bottom - 2; ++y) {
+            const COLORREF pixel = GetPixel(screen, x, y);
+            if (GetRValue(pixel) < 96 && GetGValue(pixel) < 96 && GetBValue(pixel) < 96)
+                ++columns[static_cast<std::size_t>(x - left)];
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return columns;
+}
+
+// In a right-to-left list an item is the mirror of its left-to-right self, but its name still reads as written:
+// the glyphs are not turned round. An "L" shows its stem at its left, and the name ends short of the icon at the
+// item's right; a click on the name chooses that item.
+TEST_F(ShortcutAreaRightToLeftTest, NamesReadAsWrittenAndStandAtTheRight)
+{
+    ASSERT_TRUE(GetWindowLongW(ListWindow(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    CShortcutSettings record = ShortcutRecord(0);
+    record.SetDisplayName(L"L");
+    ASSERT_EQ(Shortcuts().AddShortcut(record), S_OK);
+    area.RefreshList();
+    int item = 0;
+    while (item < List().GetCount() && List().ItemText(item) != L"L")
+        ++item;
+    ASSERT_LT(item, List().GetCount());
+    SendMessageW(ListWindow(), LB_SETTOPINDEX, static_cast<WPARAM>(item), 0);
+    RedrawWindow(ListWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const RECT rect = List().ItemRect(item);
+    const int width = rect.right - rect.left;
+
+    // Only the name's part of the item: the icon stands beyond it, at the right.
+    std::vector<int> columns = DarkColumns(ListWindow(), rect);
+    const int nameEnd = width - 60;
+    columns.resize(static_cast<std::size_t>(nameEnd));
+    const auto first = std::find_if(columns.begin(), columns.end(), [](int dark) { return dark > 0; });
+    ASSERT_NE(first, columns.end()) << "no name drawn";
+    const auto last = std::find_if(columns.rbegin(), columns.rend(), [](int dark) { return dark > 0; }).base() - 1;
+    EXPECT_GT(first - columns.begin(), width / 2) << "the name stands at the left";
+    EXPECT_GE(last - columns.begin(), nameEnd - 8) << "the name does not start beside the icon";
+    EXPECT_EQ(std::max_element(first, last + 1), first) << "the L's stem is not at its left: mirrored glyphs";
+
+    ASSERT_NE(List().GetCurSel(), item);
+    RECT onScreen = rect;
+    MapWindowPoints(ListWindow(), nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+    const int nameX = std::min(onScreen.left, onScreen.right) + static_cast<int>(last - columns.begin()) - 2;
+    OrvanTests::MovePointerTo({nameX, (onScreen.top + onScreen.bottom) / 2});
+    OrvanTests::MouseButton(MOUSEEVENTF_LEFTDOWN);
+    OrvanTests::MouseButton(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(PumpPreTranslatedUntil([&] { return List().GetCurSel() == item; }));
 }
 
 TEST_F(ShortcutAreaTest, TheWheelScrollsTheListOverItAndFromTheMainWindowsNotice)
