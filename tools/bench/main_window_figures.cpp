@@ -196,17 +196,7 @@ public:
     static HWND ProgressCancel()
     {
         HWND found = nullptr;
-        EnumWindows(
-            [](HWND window, LPARAM context) -> BOOL {
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                const HWND cancel = GetDlgItem(window, static_cast<int>(kProgressCancel));
-                if (process != GetCurrentProcessId() || !cancel || !IsWindowVisible(cancel) || !IsWindowEnabled(cancel))
-                    return TRUE;
-                *reinterpret_cast<HWND*>(context) = cancel;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
+        EnumWindows(&CWindowRun::FindProgressCancel, reinterpret_cast<LPARAM>(&found));
         return found;
     }
 
@@ -217,16 +207,27 @@ private:
     HWND MessageBoxShowing() const
     {
         HWND found = nullptr;
-        EnumThreadWindows(
-            m_uiThread,
-            [](HWND window, LPARAM context) -> BOOL {
-                if (!IsWindowVisible(window) || !GetDlgItem(window, static_cast<int>(kMessageText)))
-                    return TRUE;
-                *reinterpret_cast<HWND*>(context) = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
+        EnumThreadWindows(m_uiThread, &CWindowRun::FindMessageBox, reinterpret_cast<LPARAM>(&found));
         return found;
+    }
+
+    // Window searches: each stops at the first window it looks for and puts it where the context points.
+    static BOOL CALLBACK FindProgressCancel(HWND window, LPARAM found)
+    {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        const HWND cancel = GetDlgItem(window, static_cast<int>(kProgressCancel));
+        if (process != GetCurrentProcessId() || !cancel || !IsWindowVisible(cancel) || !IsWindowEnabled(cancel))
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = cancel;
+        return FALSE;
+    }
+    static BOOL CALLBACK FindMessageBox(HWND window, LPARAM found)
+    {
+        if (!IsWindowVisible(window) || !GetDlgItem(window, static_cast<int>(kMessageText)))
+            return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
     }
 
     bool Close()
