@@ -39,6 +39,18 @@ void DrawSeparator(Gdiplus::Graphics& graphics, int width, int y)
     graphics.DrawLine(&pen, 0, y, width, y);
 }
 
+// The border in the frame grey along the four edges: the inner half of a separator's width. Filled as four
+// bands, since a pen drawn round the whole buffer costs as much as filling it.
+void DrawBorder(Gdiplus::Graphics& graphics, int width, int height)
+{
+    const int edge = (Scaled(2) + 1) / 2;
+    const Gdiplus::SolidBrush grey(Grey(Metric(MetricId::FrameGrey)));
+    graphics.FillRectangle(&grey, 0, 0, width, edge);
+    graphics.FillRectangle(&grey, 0, height - edge, width, edge);
+    graphics.FillRectangle(&grey, 0, 0, edge, height);
+    graphics.FillRectangle(&grey, width - edge, 0, edge, height);
+}
+
 } // namespace
 
 LRESULT CaptionHitTest(HWND window, POINT screenPoint, LRESULT defaultHit)
@@ -248,9 +260,6 @@ void CBorderlessDialog::PaintFrame(Gdiplus::Graphics& graphics)
     const int height = m_size.cy;
     const int caption = Metric(MetricId::CaptionHeight);
     const int band = Metric(MetricId::ButtonBandHeight);
-    const Gdiplus::SolidBrush white(Gdiplus::Color(255, 255, 255, 255));
-    graphics.FillRectangle(&white, 0, 0, width, height);
-
     DrawSeparator(graphics, width, caption - Scaled(3));
     if (m_logo)
         DrawScaled(graphics, *m_logo, Scaled(30), Scaled(15));
@@ -273,13 +282,13 @@ void CBorderlessDialog::PaintTo(HDC dc)
         m_backBuffer = CreateArgbBitmap(m_size.cx, m_size.cy);
     if (!m_backBuffer)
         return;
+    FillBitmap(*m_backBuffer, Gdiplus::Color(255, 255, 255, 255));
     {
         Gdiplus::Graphics buffer(m_backBuffer.get());
         const CRtlMirrorTransform mirror(Handle(), &buffer);
         PaintFrame(buffer);
         PaintContent(buffer);
-        const Gdiplus::Pen border(Grey(Metric(MetricId::FrameGrey)), static_cast<Gdiplus::REAL>(Scaled(2)));
-        buffer.DrawRectangle(&border, 0, 0, m_size.cx, m_size.cy);
+        DrawBorder(buffer, m_size.cx, m_size.cy);
     }
     // The buffer is already mirrored for a right-to-left window: it goes to the screen as it is, with the
     // DC's own mirroring switched off so that it is not turned round a second time.

@@ -4,6 +4,8 @@
 #include "framework/Resources.h"
 #include "uikit/CommonUI.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr LANGID kArabicUser = 0x401;
@@ -72,6 +74,20 @@ BitmapPtr CreateArgbBitmap(int width, int height)
     if (width <= 0 || height <= 0)
         return nullptr;
     return MakeBitmap(width, height, PixelFormat32bppARGB);
+}
+
+bool FillBitmap(Gdiplus::Bitmap& bitmap, Gdiplus::Color colour)
+{
+    const Gdiplus::Rect all(0, 0, static_cast<INT>(bitmap.GetWidth()), static_cast<INT>(bitmap.GetHeight()));
+    Gdiplus::BitmapData pixels{};
+    if (all.Width <= 0 || all.Height <= 0 ||
+        bitmap.LockBits(&all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &pixels) != Gdiplus::Ok)
+        return false;
+    const Gdiplus::ARGB value = colour.GetValue();
+    auto* row = static_cast<BYTE*>(pixels.Scan0);
+    for (UINT y = 0; y < pixels.Height; ++y, row += pixels.Stride)
+        std::fill_n(reinterpret_cast<Gdiplus::ARGB*>(row), pixels.Width, value);
+    return bitmap.UnlockBits(&pixels) == Gdiplus::Ok;
 }
 
 BitmapPtr BitmapFromHBITMAP(HBITMAP bitmap)

@@ -42,6 +42,11 @@ bool MirrorPictures() noexcept;
 
 BitmapPtr CreateArgbBitmap(int width, int height);
 
+// Sets every pixel of the bitmap to the colour, as the ground of a back buffer. It writes the pixels
+// themselves: a GDI+ fill of a whole window-sized buffer blends pixel by pixel and costs more than copying
+// the buffer to the screen. No transform or clip applies; false when the pixels could not be locked.
+bool FillBitmap(Gdiplus::Bitmap& bitmap, Gdiplus::Color colour);
+
 // A copy of the device bitmap with no palette; the handle stays the caller's.
 BitmapPtr BitmapFromHBITMAP(HBITMAP bitmap);
 

@@ -219,10 +219,8 @@ void CThumbArea::Repaint(bool now)
         UpdateWindow(Handle());
 }
 
-void CThumbArea::PaintBuffer(Gdiplus::Graphics& graphics, int width, int height)
+void CThumbArea::PaintBuffer(Gdiplus::Graphics& graphics, int height)
 {
-    Gdiplus::SolidBrush white(kWhite);
-    graphics.FillRectangle(&white, 0, 0, width, height);
     const int count = PageCount();
     m_paintedFirst = m_paintedEnd = 0;
     if (count <= 0 || !g_host)
@@ -321,9 +319,10 @@ void CThumbArea::OnPaint()
         m_buffer = CreateArgbBitmap(width, height);
     if (!m_buffer)
         return;
+    FillBitmap(*m_buffer, kWhite);
     {
         Gdiplus::Graphics graphics(m_buffer.get());
-        PaintBuffer(graphics, width, height);
+        PaintBuffer(graphics, height);
     }
     // Drawn already in place for either reading order: the pages themselves are never mirrored.
     CRtlPaintScope scope(Handle(), dc, CRtlPaintScope::Drawing::AsIs);

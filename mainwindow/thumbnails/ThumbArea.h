@@ -114,7 +114,7 @@ private:
     void NotifyParent(UINT command, bool post = false) const;
     void RecomputeScrollRange();
     void SetScrollOffset(int offset);
-    void PaintBuffer(Gdiplus::Graphics& graphics, int width, int height);
+    void PaintBuffer(Gdiplus::Graphics& graphics, int height);
     void PaintLiveCaption();
     void Repaint(bool now);
     void OnKey(int virtualKey);

@@ -1,7 +1,10 @@
 #include "samplehost/imaging/FileWriters.h"
 
+#include "samplehost/imaging/Bitmaps.h"
 #include "samplehost/imaging/Files.h"
 #include "samplehost/imaging/PdfWriter.h"
+
+#include <wincodec.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +18,9 @@ struct ComRelease
 {
     void operator()(IUnknown* object) const { object->Release(); }
 };
-using StreamPtr = std::unique_ptr<IStream, ComRelease>;
+template <typename Interface>
+using ComPtr = std::unique_ptr<Interface, ComRelease>;
+using StreamPtr = ComPtr<IStream>;
 
 bool EncoderOf(const wchar_t* mimeType, CLSID& clsid)
 {
@@ -44,8 +49,6 @@ const wchar_t* MimeTypeOf(Quelto::FileType type)
         return L"image/jpeg";
     case Quelto::FileType::Png:
         return L"image/png";
-    case Quelto::FileType::Tiff:
-        return L"image/tiff";
     default:
         return nullptr;
     }
@@ -66,7 +69,6 @@ public:
     COneParameter(const COneParameter&) = delete;
     COneParameter& operator=(const COneParameter&) = delete;
 
-    void Set(ULONG value) { m_value = value; }
     Gdiplus::EncoderParameters* Get() { return &m_parameters; }
 
 private:
@@ -85,21 +87,78 @@ HRESULT SaveJpegQuality(Gdiplus::Bitmap& bitmap, const std::wstring& path, const
     return FromStatus(bitmap.Save(path.c_str(), &clsid, parameters.Get()));
 }
 
-HRESULT SaveTiff(const std::vector<Gdiplus::Bitmap*>& pages, const std::wstring& path, const CLSID& clsid)
+// TIFF goes through the imaging component directly, one frame a page. GDI+'s own TIFF encoder (Wine's,
+// at least) keeps a copy of every page it writes for as long as the process lives.
+
+class CComApartment
 {
-    COneParameter flag(Gdiplus::EncoderSaveFlag, Gdiplus::EncoderValueMultiFrame);
-    Gdiplus::Bitmap& first = *pages.front();
-    if (first.Save(path.c_str(), &clsid, pages.size() > 1 ? flag.Get() : nullptr) != Gdiplus::Ok)
-        return E_FAIL;
-    if (pages.size() == 1)
-        return S_OK;
-    flag.Set(Gdiplus::EncoderValueFrameDimensionPage);
-    for (std::size_t i = 1; i < pages.size(); ++i) {
-        if (first.SaveAdd(pages[i], flag.Get()) != Gdiplus::Ok)
-            return E_FAIL;
+public:
+    CComApartment() noexcept : m_entered(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~CComApartment()
+    {
+        if (m_entered)
+            CoUninitialize();
     }
-    flag.Set(Gdiplus::EncoderValueFlush);
-    return FromStatus(first.SaveAdd(flag.Get()));
+    CComApartment(const CComApartment&) = delete;
+    CComApartment& operator=(const CComApartment&) = delete;
+
+private:
+    bool m_entered;
+};
+
+HRESULT WriteTiffFrame(IWICBitmapEncoder& encoder, Gdiplus::Bitmap& page)
+{
+    PixelBuffer pixels = ReadPixels(page);
+    if (pixels.bytes.empty())
+        return E_OUTOFMEMORY;
+    IWICBitmapFrameEncode* rawFrame = nullptr;
+    IPropertyBag2* rawOptions = nullptr;
+    HRESULT result = encoder.CreateNewFrame(&rawFrame, &rawOptions);
+    const ComPtr<IWICBitmapFrameEncode> frame(rawFrame);
+    const ComPtr<IPropertyBag2> options(rawOptions);
+    if (FAILED(result))
+        return result;
+    // GDI+'s 24-bit RGB lies in memory as blue, green, red.
+    WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+    if (FAILED(result = frame->Initialize(options.get())) ||
+        FAILED(result = frame->SetSize(static_cast<UINT>(pixels.width), static_cast<UINT>(pixels.height))) ||
+        FAILED(result = frame->SetResolution(page.GetHorizontalResolution(), page.GetVerticalResolution())) ||
+        FAILED(result = frame->SetPixelFormat(&format)))
+        return result;
+    if (format != GUID_WICPixelFormat24bppBGR)
+        return E_NOTIMPL;
+    if (FAILED(result = frame->WritePixels(static_cast<UINT>(pixels.height), static_cast<UINT>(pixels.stride),
+                                           static_cast<UINT>(pixels.bytes.size()), pixels.bytes.data())))
+        return result;
+    return frame->Commit();
+}
+
+HRESULT SaveTiff(const std::vector<Gdiplus::Bitmap*>& pages, const std::wstring& path)
+{
+    const CComApartment apartment;
+    IWICImagingFactory* rawFactory = nullptr;
+    HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                      reinterpret_cast<void**>(&rawFactory));
+    const ComPtr<IWICImagingFactory> factory(rawFactory);
+    if (FAILED(result))
+        return result;
+    IWICStream* rawStream = nullptr;
+    if (FAILED(result = factory->CreateStream(&rawStream)))
+        return result;
+    const ComPtr<IWICStream> stream(rawStream);
+    if (FAILED(result = stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)))
+        return result;
+    IWICBitmapEncoder* rawEncoder = nullptr;
+    if (FAILED(result = factory->CreateEncoder(GUID_ContainerFormatTiff, nullptr, &rawEncoder)))
+        return result;
+    const ComPtr<IWICBitmapEncoder> encoder(rawEncoder);
+    if (FAILED(result = encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)))
+        return result;
+    for (Gdiplus::Bitmap* page : pages) {
+        if (FAILED(result = WriteTiffFrame(*encoder, *page)))
+            return result;
+    }
+    return encoder->Commit();
 }
 
 HRESULT SavePdf(const std::vector<Gdiplus::Bitmap*>& pages, const std::wstring& path, int quality)
@@ -166,12 +225,12 @@ HRESULT WritePages(const std::vector<Gdiplus::Bitmap*>& pages, Quelto::FileType 
     HRESULT result = E_INVALIDARG;
     if (type == Quelto::FileType::Pdf) {
         result = SavePdf(pages, temporary, quality);
+    } else if (type == Quelto::FileType::Tiff) {
+        result = SaveTiff(pages, temporary);
     } else if (const wchar_t* mime = MimeTypeOf(type)) {
         CLSID clsid{};
         if (!EncoderOf(mime, clsid))
             result = E_NOTIMPL;
-        else if (type == Quelto::FileType::Tiff)
-            result = SaveTiff(pages, temporary, clsid);
         else if (type == Quelto::FileType::Jpeg)
             result = SaveJpegQuality(*pages.front(), temporary, clsid, quality);
         else

@@ -74,6 +74,8 @@ public:
     CImageStore& Images() { return m_images; }
     // The files that the last SaveCopy wrote.
     const std::vector<std::wstring>& SavedFiles() const { return m_savedFiles; }
+    // True once the user interface has asked the running scan to stop; any thread.
+    bool CancelRequested() const { return m_cancelRequested; }
 
     // ---- IScanAppHostSide. ----
     int GetDeviceCount() override;

@@ -285,10 +285,10 @@ void CAdjustmentsBody::OnPaint()
     GetClientRect(Handle(), &client);
     if (client.right > 0 && client.bottom > 0) {
         Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
+        FillPanelGround(buffer);
         {
             Gdiplus::Graphics graphics(&buffer);
             graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
-            FillPanelGround(graphics, client.right, client.bottom);
             PaintCard(graphics, m_rotateCard);
             PaintTitle(graphics, m_rotateCard, IDS_ROTATE, client.right);
             PaintCard(graphics, m_exposureCard);

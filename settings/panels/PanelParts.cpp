@@ -1,6 +1,7 @@
 #include "settings/panels/PanelParts.h"
 
 #include "uikit/Messenger.h"
+#include "uikit/Painting.h"
 #include "uikit/Services.h"
 
 #include <OrvanScanUI/Host.h>
@@ -16,10 +17,9 @@ const Gdiplus::Color kCardLine(0xFFDCDCDC);
 
 } // namespace
 
-void FillPanelGround(Gdiplus::Graphics& graphics, int width, int height)
+void FillPanelGround(Gdiplus::Bitmap& buffer)
 {
-    Gdiplus::SolidBrush ground(kGround);
-    graphics.FillRectangle(&ground, 0, 0, width, height);
+    FillBitmap(buffer, kGround);
 }
 
 void PaintCard(Gdiplus::Graphics& graphics, const Card& card)

@@ -25,7 +25,7 @@ struct Card
 
 // The panels' grey ground and their cards' white and bottom line.
 inline constexpr COLORREF kPanelGround = RGB(240, 240, 240);
-void FillPanelGround(Gdiplus::Graphics& graphics, int width, int height);
+void FillPanelGround(Gdiplus::Bitmap& buffer);
 void PaintCard(Gdiplus::Graphics& graphics, const Card& card);
 
 // The child's window rectangle in the parent's client coordinates (left smaller than right also in a

@@ -261,10 +261,10 @@ void CSettingsBody::OnPaint()
     if (client.right > 0 && client.bottom > 0) {
         if (!m_backBuffer)
             m_backBuffer = std::make_unique<Gdiplus::Bitmap>(client.right, client.bottom, PixelFormat32bppARGB);
+        FillPanelGround(*m_backBuffer);
         {
             Gdiplus::Graphics graphics(m_backBuffer.get());
             CRtlMirrorTransform mirror(Handle(), &graphics);
-            FillPanelGround(graphics, client.right, client.bottom);
             PaintCard(graphics, m_scanCard);
             PaintCard(graphics, m_imageCard);
             if (DestinationShown())

@@ -13,7 +13,12 @@
 #include "ScratchFolder.h"
 #include "ScratchRegistry.h"
 
+#include <algorithm>
 #include <fstream>
+#include <latch>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -300,6 +305,57 @@ TEST(ModuleInfo, SharedBlockNamesCarryTheModuleAndTheProcess)
 #ifdef _WIN64
     EXPECT_EQ(TarnUtils::GetNativeProcessorArchitecture(), PROCESSOR_ARCHITECTURE_AMD64);
 #endif
+}
+
+// A function's static is made once however many threads reach it together, and an initialisation that
+// threw is tried again by the next caller.
+int g_madeStatics = 0;
+
+int MadeOnce(std::latch& together)
+{
+    // Every thread is at the static before the first one makes it; the rest wait in the guard meanwhile.
+    static const int made = [&] {
+        together.wait();
+        return ++g_madeStatics;
+    }();
+    return made;
+}
+
+TEST(StaticGuards, ThreadsThatMeetAStaticMakeItOnceAndAllSeeIt)
+{
+    constexpr int kThreads = 8;
+    std::latch together(kThreads);
+    std::vector<int> seen(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            together.count_down();
+            seen[static_cast<size_t>(i)] = MadeOnce(together);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(g_madeStatics, 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kThreads);
+}
+
+int g_tries = 0;
+
+int MadeOnTheSecondTry()
+{
+    static const int made = [] {
+        if (++g_tries == 1)
+            throw std::runtime_error("not yet");
+        return g_tries;
+    }();
+    return made;
+}
+
+TEST(StaticGuards, AnInitialisationThatThrewIsTriedAgain)
+{
+    EXPECT_THROW(MadeOnTheSecondTry(), std::runtime_error);
+    EXPECT_EQ(MadeOnTheSecondTry(), 2);
+    EXPECT_EQ(MadeOnTheSecondTry(), 2);
+    EXPECT_EQ(g_tries, 2);
 }
 
 } // namespace

@@ -33,10 +33,6 @@ constexpr int kPagesInFeeder = 3;
 // The heap may keep a little more after many rounds without anything leaking: what the allocator keeps
 // of freed blocks. A leak of a page image a round (a 75-ppi page is about 500 kB) passes this in a few rounds.
 constexpr double kMemorySlackMb = 4.0;
-// What each load keeps that no unload gives back: the threads library linked into the DLL makes a record of
-// the host's thread (a duplicate of its handle and an event) the first time that thread runs a one-time
-// start, a function's static among them, and unloading never frees it. Any other handle kept fails.
-constexpr DWORD kThreadRecordHandlesPerLoad = 2;
 // The system makes a GDI object of its own now and then, the first time some drawing needs it (seen once: one
 // more after the fourth round than after the first). So a few rounds may end up to two objects above the first;
 // fewer than one a round, which a leak of the window's own cannot be.
@@ -181,8 +177,7 @@ TEST(Rounds, LoadToUnloadEndsWhereTheFirstRoundEnded)
         const size_t gdiSlack = std::min(kSystemGdiObjects, static_cast<size_t>(rounds - 2));
         EXPECT_LE(now.gdiObjects, first.gdiObjects + gdiSlack) << "GDI objects after " << rounds << " rounds";
         EXPECT_EQ(now.windows, first.windows) << "windows after " << rounds << " rounds";
-        EXPECT_LE(now.handles, first.handles + kThreadRecordHandlesPerLoad * static_cast<DWORD>(rounds - 1))
-            << "handles after " << rounds << " rounds";
+        EXPECT_EQ(now.handles, first.handles) << "handles after " << rounds << " rounds";
         EXPECT_EQ(now.threads, first.threads) << "threads after " << rounds << " rounds";
         EXPECT_LE(now.memoryMb, first.memoryMb + kMemorySlackMb) << "memory after " << rounds << " rounds";
     }

@@ -28,6 +28,18 @@ TEST(Painting, KeyingMakesExactlyPureBlueTransparent)
     EXPECT_EQ(PixelOf(*keyed, 2, 1).GetA(), 0);
 }
 
+TEST(Painting, FillingABitmapSetsEveryPixelWhateverWasDrawnBefore)
+{
+    // An odd width, so that a row's end is not a multiple of any block the fill might work in.
+    const BitmapPtr bitmap = CreateArgbBitmap(7, 3);
+    ASSERT_TRUE(bitmap);
+    bitmap->SetPixel(6, 2, Gdiplus::Color(10, 20, 30, 40));
+    ASSERT_TRUE(FillBitmap(*bitmap, Gdiplus::Color(255, 240, 240, 240)));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(PixelOf(*bitmap, x, y).GetValue(), 0xFFF0F0F0u) << x << ", " << y;
+}
+
 TEST(Painting, MirroringTurnsThePictureRound)
 {
     const BitmapPtr plain = LoadResourceBitmap(IDB_TEST_KEY_PIXELS);

@@ -17,9 +17,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace Bench {
+
+// The median of measured times; -1 when there are none.
+inline double Median(std::vector<double> times)
+{
+    if (times.empty())
+        return -1;
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
 
 // The median time of a step, in milliseconds, over a number of runs.
 template <class Step>
@@ -32,8 +43,7 @@ double MedianMilliseconds(int runs, Step&& step)
         step();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<size_t>(runs / 2)];
+    return Median(std::move(times));
 }
 
 // Dispatches what is waiting for this thread's windows, without waiting for more.

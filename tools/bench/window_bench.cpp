@@ -6,10 +6,12 @@
 //   window_bench measure NAME    the figure: milliseconds, or the count
 //
 // B is one GDI+ copy of a window-sized back buffer to the screen. A new figure is one row of kFigures
-// and a function that builds its windows over a CBenchHost and returns the median of its step.
+// and a function that builds its windows over a CBenchHost, or opens the main window through the DLL
+// (main_window_figures.h), and returns the median of its step.
 #include <windows.h>
 
 #include "bench_host.h"
+#include "main_window_figures.h"
 
 #include "RegistryOpenCounter.h"
 #include "ScratchRegistry.h"
@@ -133,6 +135,11 @@ const Figure kFigures[] = {
     {"strip-20", "B", "-", [] { return StripPaint(20); }},
     {"strip-1000", "x:strip-20", "1.5", [] { return StripPaint(1000); }},
     {"registry-opens", "count", "0", RegistryOpensWithLoggingOff},
+    {"first-paint", "B", "60", Bench::MainWindowFirstPaint},
+    {"repaint", "B", "5", Bench::MainWindowRepaint},
+    {"drag-step", "B", "2", Bench::SelectionDragStep},
+    {"cancel-to-host", "B", "12", Bench::CancelToHost},
+    {"scan-answer", "B", "-", Bench::LongestWaitDuringScan},
 };
 
 } // namespace
