@@ -357,3 +357,32 @@ TEST_F(DeviceDialogs, AClickOnTheOnlyRowFoundMakesItReadyToCommit)
     });
     EXPECT_EQ(ReadStoredDevice(TarnWinApi::g_registryApi).ipAddress, L"10.0.0.7");
 }
+
+TEST_F(DeviceDialogs, TheKeyboardStillReachesTheDialogAfterApplyOrASearchDisablesTheButtonPressed)
+{
+    CSampleHostServices services;
+    const auto focusUsable = [] {
+        const HWND focus = GetFocus();
+        return focus != nullptr && IsWindowEnabled(focus) != FALSE && IsWindowVisible(focus) != FALSE;
+    };
+    // A search disables the button that started it; Apply disables itself once the device is current.
+    for (const UINT button : {IDC_DEVICE_SHOW_ALL, IDC_DEVICE_APPLY}) {
+        CDeviceConfigDlg dialog(m_standIn.Site());
+        const INT_PTR result = RunModal(dialog, [&] {
+            ASSERT_TRUE(PumpPreTranslatedUntil([&] { return !dialog.Searching() && dialog.Records().size() == 3; }));
+            SetFocus(dialog.List().Handle());
+            PressKey(VK_DOWN);
+            ASSERT_TRUE(PumpPreTranslatedUntil(
+                [&] { return IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_APPLY)) != FALSE; }));
+            ClickButton(dialog.Handle(), button);
+            ASSERT_TRUE(PumpPreTranslatedUntil([&] {
+                return !dialog.Searching() && !IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_APPLY));
+            }));
+            ASSERT_TRUE(PumpPreTranslatedUntil(focusUsable)) << "button " << button;
+            PressKey(VK_ESCAPE);
+            PumpPreTranslatedUntil([&] { return dialog.HasEnded(); });
+        });
+        EXPECT_EQ(result, IDCANCEL) << "button " << button;
+        services.director.Take();
+    }
+}
