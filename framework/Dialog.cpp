@@ -157,6 +157,19 @@ void CDialog::EndDialog(INT_PTR result) noexcept
     m_ended = true;
 }
 
+void CDialog::KeepFocusUsable(HWND fallback) noexcept
+{
+    const auto takesFocus = [this](HWND window) {
+        return window != nullptr && IsChild(Handle(), window) && IsWindowEnabled(window) && IsWindowVisible(window);
+    };
+    // A dialog in the background keeps its focus to itself: moving it would bring the dialog forward.
+    if (Handle() == nullptr || GetActiveWindow() != Handle() || takesFocus(GetFocus()))
+        return;
+    const HWND target = takesFocus(fallback) ? fallback : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (takesFocus(target))
+        SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+}
+
 bool CDialog::PreTranslateMessage(MSG& message)
 {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)

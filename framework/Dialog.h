@@ -50,6 +50,12 @@ protected:
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // A control that is disabled or hidden while it has the focus leaves the dialog with none, and its keys
+    // (Tab, Enter, Esc) then reach no one. Called after such a change: while the dialog is the active window
+    // and its focus is gone or on a control that cannot take it, the focus moves to the fallback, or to the
+    // first tab stop when the fallback cannot take it either.
+    void KeepFocusUsable(HWND fallback) noexcept;
+
 private:
     static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
     const DLGTEMPLATE* Template() const noexcept;

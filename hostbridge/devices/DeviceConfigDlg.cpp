@@ -219,6 +219,7 @@ void CDeviceConfigDlg::StartSearch(bool allDevices)
     m_progressLabel.SetText(Framework::LoadText(IDS_SEARCHING_FOR_DEVICES));
     ShowWindow(m_progressLabel, SW_SHOWNORMAL);
     m_spinner.Start();
+    KeepFocusUsable(m_address);
 
     if (m_worker.joinable())
         m_worker.join(); // the last search's worker, which has posted its outcome and ended
@@ -282,6 +283,7 @@ void CDeviceConfigDlg::FinishSearch()
     m_currentAddress = outcome->currentAddress;
     m_currentHostName = outcome->currentHostName;
     ShowRows(ListedDevices(*outcome));
+    KeepFocusUsable(m_records.empty() ? m_address.Handle() : m_list.Handle());
     if (m_pendingEnd)
         EndDialog(*m_pendingEnd);
 }
@@ -365,8 +367,10 @@ void CDeviceConfigDlg::OnOkButton()
 
 void CDeviceConfigDlg::OnApply()
 {
-    if (!SelectionIsCurrent() && MakeCurrentDevice())
+    if (!SelectionIsCurrent() && MakeCurrentDevice()) {
         m_apply.EnableButton(false);
+        KeepFocusUsable(m_ok);
+    }
 }
 
 void CDeviceConfigDlg::OnCancelButton()

@@ -249,6 +249,35 @@ TEST_F(SettingsPanelsTest, DetailPanelsHaveTheirKindsTabsAndSelectByMouse)
     EXPECT_EQ(panel->CurrentHeader(), image);
 }
 
+TEST_F(SettingsPanelsTest, WhileAddingPagesTheDestinationTabGoesWithItsLineAndScanTakesItsPlace)
+{
+    auto panel = MakeDetailPanel(CDetailPanel::Kind::BeforeScan);
+    CBroadcastInfoTab* destination = panel->Header(DetailTabId::Destination);
+    panel->SelectTab(destination);
+    // The Destination tab's separator, read off the screen just right of the column's left edge.
+    const auto separatorDrawn = [&] {
+        InvalidateRect(panel->Handle(), nullptr, TRUE);
+        UpdateWindow(panel->Handle());
+        const HDC dc = GetDC(panel->Handle());
+        const COLORREF pixel = GetPixel(dc, Scaled(30), panel->TabBottoms().back());
+        ReleaseDC(panel->Handle(), dc);
+        return pixel != RGB(240, 240, 240);
+    };
+    EXPECT_TRUE(separatorDrawn());
+
+    for (const bool adding : {true, false}) {
+        panel->ShowPanel(false);
+        services.Store().SetValue(SettingId::ScreenMode, static_cast<int>(adding ? Quelto::ScreenMode::AddingPages
+                                                                                 : Quelto::ScreenMode::Home));
+        panel->ShowPanel(true);
+        EXPECT_EQ(Shown(destination->Handle()), !adding);
+        EXPECT_EQ(separatorDrawn(), !adding);
+        EXPECT_EQ(panel->CurrentHeader(), panel->Header(DetailTabId::Scan)) << "adding " << adding;
+        EXPECT_TRUE(Shown(panel->Page(DetailTabId::Scan)->Handle()));
+        EXPECT_FALSE(Shown(panel->Page(DetailTabId::Destination)->Handle()));
+    }
+}
+
 class RolloutTest : public SettingsPanelsTest
 {
 protected:

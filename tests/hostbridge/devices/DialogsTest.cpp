@@ -334,3 +334,55 @@ TEST_F(DeviceDialogs, AFailedStoreKeepsTheDialogAndConfirmsNothing)
     EXPECT_EQ(dialog.CurrentAddress(), L"");
     EXPECT_EQ(m_standIn.Contents(), before) << "nothing installed";
 }
+
+TEST_F(DeviceDialogs, AClickOnTheOnlyRowFoundMakesItReadyToCommit)
+{
+    CSampleHostServices services;
+    CScriptedDiscovery one({FoundDevice(L"Only Model", L"10.0.0.7")});
+    g_discovery = &one;
+    CDeviceConfigDlg dialog(m_standIn.Site());
+    RunModal(dialog, [&] {
+        ASSERT_TRUE(PumpPreTranslatedUntil([&] { return !dialog.Searching() && dialog.Records().size() == 1; }));
+        EXPECT_EQ(dialog.List().GetCurSel(), 0);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_OK)));
+        // The row is already highlighted: arrows cannot move, so the click is the user's only way to pick it.
+        const RECT row = dialog.List().ItemRect(0);
+        ClickClient(dialog.List().Handle(), {(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+        ASSERT_TRUE(
+            PumpPreTranslatedUntil([&] { return IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_OK)); }));
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_APPLY)));
+        ClickButton(dialog.Handle(), IDC_DEVICE_OK);
+        ASSERT_TRUE(PumpPreTranslatedUntil([&] { return !services.director.messages.empty(); }));
+        PumpPreTranslatedUntil([&] { return dialog.HasEnded(); });
+    });
+    EXPECT_EQ(ReadStoredDevice(TarnWinApi::g_registryApi).ipAddress, L"10.0.0.7");
+}
+
+TEST_F(DeviceDialogs, TheKeyboardStillReachesTheDialogAfterApplyOrASearchDisablesTheButtonPressed)
+{
+    CSampleHostServices services;
+    const auto focusUsable = [] {
+        const HWND focus = GetFocus();
+        return focus != nullptr && IsWindowEnabled(focus) != FALSE && IsWindowVisible(focus) != FALSE;
+    };
+    // A search disables the button that started it; Apply disables itself once the device is current.
+    for (const UINT button : {IDC_DEVICE_SHOW_ALL, IDC_DEVICE_APPLY}) {
+        CDeviceConfigDlg dialog(m_standIn.Site());
+        const INT_PTR result = RunModal(dialog, [&] {
+            ASSERT_TRUE(PumpPreTranslatedUntil([&] { return !dialog.Searching() && dialog.Records().size() == 3; }));
+            SetFocus(dialog.List().Handle());
+            PressKey(VK_DOWN);
+            ASSERT_TRUE(PumpPreTranslatedUntil(
+                [&] { return IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_APPLY)) != FALSE; }));
+            ClickButton(dialog.Handle(), button);
+            ASSERT_TRUE(PumpPreTranslatedUntil([&] {
+                return !dialog.Searching() && !IsWindowEnabled(GetDlgItem(dialog.Handle(), IDC_DEVICE_APPLY));
+            }));
+            ASSERT_TRUE(PumpPreTranslatedUntil(focusUsable)) << "button " << button;
+            PressKey(VK_ESCAPE);
+            PumpPreTranslatedUntil([&] { return dialog.HasEnded(); });
+        });
+        EXPECT_EQ(result, IDCANCEL) << "button " << button;
+        services.director.Take();
+    }
+}
