@@ -1,7 +1,7 @@
 // Rounds of what a host does with the library: load the DLL, create an instance, open the window, scan,
 // save, close it, destroy the instance and unload the DLL. After the first round the process holds a
 // certain number of GDI objects, windows, handles and threads and a certain amount of memory; every later
-// round must end where the first did (but for the odd object the system makes for itself).
+// round must end where the first did (but for the window DCs the system caches for reuse).
 #include "BuildPaths.h"
 #include "GuiResources.h"
 #include "ScratchRegistry.h"
@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -33,10 +32,6 @@ constexpr int kPagesInFeeder = 3;
 // The heap may keep a little more after many rounds without anything leaking: what the allocator keeps
 // of freed blocks. A leak of a page image a round (a 75-ppi page is about 500 kB) passes this in a few rounds.
 constexpr double kMemorySlackMb = 4.0;
-// The system makes a GDI object of its own now and then, the first time some drawing needs it (seen once: one
-// more after the fourth round than after the first). So a few rounds may end up to two objects above the first;
-// fewer than one a round, which a leak of the window's own cannot be.
-constexpr size_t kSystemGdiObjects = 2;
 
 // The kernel handles of this process, from the system's handle table: Wine answers GetProcessHandleCount
 // with nothing.
@@ -174,8 +169,8 @@ TEST(Rounds, LoadToUnloadEndsWhereTheFirstRoundEnded)
             Print(round, now);
         if (round < rounds)
             continue;
-        const size_t gdiSlack = std::min(kSystemGdiObjects, static_cast<size_t>(rounds - 2));
-        EXPECT_LE(now.gdiObjects, first.gdiObjects + gdiSlack) << "GDI objects after " << rounds << " rounds";
+        EXPECT_LE(now.gdiObjects, first.gdiObjects + OrvanTests::kSystemDcCacheObjects)
+            << "GDI objects after " << rounds << " rounds";
         EXPECT_EQ(now.windows, first.windows) << "windows after " << rounds << " rounds";
         EXPECT_EQ(now.handles, first.handles) << "handles after " << rounds << " rounds";
         EXPECT_EQ(now.threads, first.threads) << "threads after " << rounds << " rounds";

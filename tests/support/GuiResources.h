@@ -11,6 +11,12 @@
 
 namespace OrvanTests {
 
+// The system keeps a cache of window device contexts for reuse, which grows when several threads paint at
+// once; each entry is three GDI objects (the context, its clipping region and its surface). A count taken
+// across much painting on several threads allows this many more for it (seen: two entries, on a loaded
+// machine; nothing a few rounds leaked each round stays below it for long).
+constexpr std::size_t kSystemDcCacheObjects = 9;
+
 // The threads of this process.
 inline std::size_t ThreadCount()
 {

@@ -49,7 +49,7 @@ TEST(RunnerRounds, TwoHundredQuickStartStopRoundsOfBothRunnersLeaveNothingBehind
     const Holdings after;
     EXPECT_EQ(after.threads, before.threads);
     EXPECT_EQ(after.windows, before.windows);
-    EXPECT_EQ(after.gdiObjects, before.gdiObjects);
+    EXPECT_LE(after.gdiObjects, before.gdiObjects + kSystemDcCacheObjects);
 }
 
 } // namespace
