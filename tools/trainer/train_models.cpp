@@ -103,14 +103,14 @@ std::vector<std::pair<int, const feature_row*>> balanced(const std::vector<featu
     return chosen;
 }
 
-// A support vector as text: feature value v is the character v + 32, written as an octal escape
-// where that character is a quote, a backslash, a question mark (no trigraphs) or not printable ASCII.
+// A support vector as text, one character a feature (orient_models.h), with an octal escape for
+// the characters past printable ASCII.
 std::string packed_features(const int32_t* features)
 {
     std::string out;
     for (int i = 0; i < k_feature_count; ++i) {
-        const int c = std::clamp(features[i], 0, 255 - k_feature_offset) + k_feature_offset;
-        if (c == '"' || c == '\\' || c == '?' || c > 126) {
+        const unsigned char c = character_of_feature(std::clamp(features[i], 0, k_largest_packed_feature));
+        if (c > '~') {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\%03o", c);
             out += escape;
