@@ -2,7 +2,7 @@
 // table, or assembles the tables of all models into the file that the library compiles.
 //
 //   train_models --rows FILE[,FILE...] --resolution 150|300 --slot 0..10 --out PREFIX
-//                [--per-class N] [--grid-samples N] [--min-characters N] [--seed S]
+//                [--per-class N] [--grid-samples N] [--min-characters N] [--scale-quantile Q] [--seed S]
 //   train_models --assemble FOLDER --out orient_model_tables.inc
 //
 // The cost and the kernel width are chosen by a grid search with three-fold cross-validation
@@ -139,6 +139,37 @@ void write_array(std::ostream& out, const char* type, const std::string& name, c
     out << "\n};\n";
 }
 
+struct grid_choice
+{
+    double accuracy = -1.0;
+    double cost = 1.0;
+    double gamma = 1.0 / 32;
+};
+
+// The cost and kernel width with the best three-fold cross-validated accuracy: a coarse grid in
+// steps of four, then the steps of two around its best point, where the optimum usually lies.
+grid_choice search_cost_and_gamma(const std::vector<dense_sample>& grid_set, const std::vector<int>& labels, int slot,
+                                  int resolution, std::mt19937& rng)
+{
+    grid_choice best;
+    const auto consider = [&](double cost, double gamma) {
+        const double accuracy = cross_validate(grid_set, labels, cost, gamma, 3, rng);
+        std::cerr << "slot " << slot << " @" << resolution << ": C " << cost << " gamma " << gamma << " -> " << accuracy
+                  << "\n";
+        if (accuracy > best.accuracy + 1e-9)
+            best = {accuracy, cost, gamma};
+    };
+    for (double cost : {1.0, 4.0, 16.0, 64.0, 256.0, 1024.0})
+        for (double gamma : {1.0 / 2048, 1.0 / 512, 1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2, 2.0})
+            consider(cost, gamma);
+    const grid_choice coarse = best;
+    for (double cost_step : {0.5, 1.0, 2.0})
+        for (double gamma_step : {0.5, 1.0, 2.0})
+            if (cost_step != 1.0 || gamma_step != 1.0)
+                consider(coarse.cost * cost_step, coarse.gamma * gamma_step);
+    return best;
+}
+
 int train(const std::map<std::string, std::string>& options)
 {
     const int resolution = std::stoi(options.at("--resolution"));
@@ -150,6 +181,7 @@ int train(const std::map<std::string, std::string>& options)
     const size_t grid_samples = options.count("--grid-samples") ? std::stoul(options.at("--grid-samples")) : 1000;
     // Pages of a few dozen characters give features so noisy that they only blur the classes.
     const int min_characters = options.count("--min-characters") ? std::stoi(options.at("--min-characters")) : 50;
+    const double scale_quantile = options.count("--scale-quantile") ? std::stod(options.at("--scale-quantile")) : 0.0;
     std::mt19937 rng(options.count("--seed") ? static_cast<uint32_t>(std::stoul(options.at("--seed"))) : 20240601u);
 
     std::vector<feature_row> rows;
@@ -167,14 +199,21 @@ int train(const std::map<std::string, std::string>& options)
         return 1;
     }
 
-    // Scale table: every feature between its smallest and largest training value.
+    // Scale table: every feature between two quantiles of its training values (by default its
+    // smallest and largest). Values beyond them scale past -1 and +1, in training as in the
+    // predictor, so a few outliers do not squeeze the rest of a feature's values together.
     std::vector<double> scale = {-1.0, 1.0};
     for (int f = 0; f < k_feature_count; ++f) {
-        int lo = 1 << 30;
-        int hi = -(1 << 30);
-        for (const auto& [label, row] : chosen) {
-            lo = std::min(lo, row->features[f]);
-            hi = std::max(hi, row->features[f]);
+        std::vector<int> values;
+        for (const auto& [label, row] : chosen)
+            values.push_back(row->features[f]);
+        std::sort(values.begin(), values.end());
+        const auto cut = static_cast<size_t>(scale_quantile * static_cast<double>(values.size() - 1));
+        int lo = values[cut];
+        int hi = values[values.size() - 1 - cut];
+        if (lo == hi) {
+            lo = values.front();
+            hi = values.back();
         }
         scale.push_back(lo);
         scale.push_back(hi);
@@ -195,27 +234,13 @@ int train(const std::map<std::string, std::string>& options)
     std::shuffle(grid_set.begin(), grid_set.end(), rng);
     if (grid_set.size() > grid_samples)
         grid_set.resize(grid_samples);
-    double best_accuracy = -1.0;
-    double best_cost = 1.0;
-    double best_gamma = 1.0 / 32;
-    for (double cost : {1.0, 4.0, 16.0, 64.0, 256.0, 1024.0}) {
-        for (double gamma : {1.0 / 2048, 1.0 / 512, 1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2, 2.0}) {
-            const double accuracy = cross_validate(grid_set, labels, cost, gamma, 3, rng);
-            std::cerr << "slot " << slot << " @" << resolution << ": C " << cost << " gamma " << gamma << " -> "
-                      << accuracy << "\n";
-            if (accuracy > best_accuracy + 1e-9) {
-                best_accuracy = accuracy;
-                best_cost = cost;
-                best_gamma = gamma;
-            }
-        }
-    }
-    const multiclass_machine machine = train_multiclass(samples, labels, best_cost, best_gamma, true, rng);
+    const grid_choice best = search_cost_and_gamma(grid_set, labels, slot, resolution, rng);
+    const multiclass_machine machine = train_multiclass(samples, labels, best.cost, best.gamma, true, rng);
 
     const std::string name = "k_m" + std::to_string(resolution) + "_" + std::to_string(slot);
     std::ofstream arrays(options.at("--out") + ".arrays");
-    arrays << "// slot " << slot << " at " << resolution << " dpi: " << samples.size() << " samples, C " << best_cost
-           << ", gamma " << best_gamma << ", cross-validated accuracy " << best_accuracy << "\n";
+    arrays << "// slot " << slot << " at " << resolution << " dpi: " << samples.size() << " samples, C " << best.cost
+           << ", gamma " << best.gamma << ", cross-validated accuracy " << best.accuracy << "\n";
     write_array(arrays, "int32_t", name + "_labels", machine.labels);
     write_array(arrays, "int32_t", name + "_counts", machine.vectors_per_class);
     arrays << "const char " << name << "_vectors[] =";
@@ -236,12 +261,12 @@ int train(const std::map<std::string, std::string>& options)
 
     std::ofstream entry(options.at("--out") + ".entry");
     char gamma_text[40];
-    std::snprintf(gamma_text, sizeof gamma_text, "%.17g", best_gamma);
+    std::snprintf(gamma_text, sizeof gamma_text, "%.17g", best.gamma);
     entry << "    {" << gamma_text << ", " << labels.size() << ", " << machine.vector_index.size() << ", " << name
           << "_labels, " << name << "_counts, " << name << "_vectors, " << name << "_coefficients, " << name
           << "_bias, " << name << "_slope, " << name << "_offset, " << name << "_scale},\n";
     std::cerr << "slot " << slot << " @" << resolution << ": " << machine.vector_index.size() << " vectors, C "
-              << best_cost << ", gamma " << best_gamma << ", accuracy " << best_accuracy << "\n";
+              << best.cost << ", gamma " << best.gamma << ", accuracy " << best.accuracy << "\n";
     return 0;
 }
 
