@@ -32,7 +32,7 @@ void expand(const compact_model& compact, classifier_model& model, expanded_mode
         const auto* packed =
             reinterpret_cast<const unsigned char*>(compact.vectors) + static_cast<size_t>(v) * k_feature_count;
         for (int i = 0; i < k_feature_count; ++i)
-            features[i] = packed[i] - k_feature_offset;
+            features[i] = feature_from_character(packed[i]);
         classifier_scale_features(features, storage.vectors.data() + static_cast<size_t>(v) * k_nodes_per_vector,
                                   compact.scale);
     }

@@ -10,8 +10,26 @@
 
 #include <cstdint>
 
-// Support vectors are stored as text: one character a feature, its value plus this offset.
-constexpr int k_feature_offset = 32;
+// Support vectors are stored as text, one character a feature: the values 0, 1, 2, ... are the
+// printable characters from the space on, leaving out the quote, the question mark and the
+// backslash, so that a string literal needs no escapes for them; larger values continue past '~'
+// (written as octal escapes). A value is recovered from its character by counting what was left out.
+constexpr int k_first_feature_character = ' ';
+constexpr int feature_from_character(unsigned char c)
+{
+    return c - k_first_feature_character - (c > '"' ? 1 : 0) - (c > '?' ? 1 : 0) - (c > '\\' ? 1 : 0);
+}
+// The largest value that a character holds; the trainer clamps to it.
+constexpr int k_largest_packed_feature = 255 - k_first_feature_character - 3;
+// The trainer's side: the character of a value 0..k_largest_packed_feature.
+constexpr unsigned char character_of_feature(int value)
+{
+    int c = value + k_first_feature_character;
+    c += c >= '"' ? 1 : 0;
+    c += c >= '?' ? 1 : 0;
+    c += c >= '\\' ? 1 : 0;
+    return static_cast<unsigned char>(c);
+}
 
 // A model as the trainer writes it.
 struct compact_model
@@ -21,7 +39,7 @@ struct compact_model
     int32_t vector_count;
     const int32_t* labels;
     const int32_t* vectors_per_class;
-    const char* vectors;       // vector_count x 74 features, each its value + k_feature_offset
+    const char* vectors;       // vector_count x 74 features, one character each (feature_from_character)
     const float* coefficients; // class_count - 1 rows of vector_count
     const double* bias;        // class_count x (class_count - 1) / 2 each
     const double* sigmoid_slope;

@@ -6,6 +6,9 @@
 //   measure_models --scan PAGE.pgm --dpi N    a real page through the bitmap export in all four
 //                                             turns; prints one line a turn
 //   measure_models --jpeg PAGE.jpg --dpi N    a JPEG file through the JPEG export, as it stands
+//   measure_models --fixture FILE[,FILE...] for each corpus and resolution the first page of 200
+//                                             characters or more that the models read right in
+//                                             all four turns, as rows of the models' regression test
 //   measure_models --features PAGE.pgm --dpi N
 //                                             the page's features in all four turns, as sample
 //                                             rows (script 0), to set beside the rendered ones
@@ -116,6 +119,51 @@ int measure_rows(const std::string& files_text)
     for (const auto& [key, t] : pooled)
         std::printf("%-16s %6d %6.1f%% %6.1f%% %6.1f%%\n", key.c_str(), t.pages, percent(t.script_right, t.pages),
                     percent(t.turn_right, t.pages), percent(t.hinted_turn_right, t.pages));
+    return 0;
+}
+
+// A page's four turns follow one another in a sample file.
+bool same_page(const feature_row& a, const feature_row& b)
+{
+    return a.source_script == b.source_script && a.resolution == b.resolution && a.dpi == b.dpi &&
+           a.family == b.family && a.text == b.text && a.characters == b.characters;
+}
+
+int print_fixture(const std::string& files_text)
+{
+    std::map<std::string, bool> done;
+    std::stringstream files(files_text);
+    std::string file;
+    classifier_scratch scratch{};
+    while (std::getline(files, file, ',')) {
+        const std::vector<feature_row> rows = read_feature_rows(file);
+        for (size_t first = 0; first < rows.size();) {
+            size_t end = first + 1;
+            while (end < rows.size() && same_page(rows[first], rows[end]))
+                ++end;
+            const feature_row& page = rows[first];
+            const std::string key = page.source_script + " @" + std::to_string(page.resolution);
+            bool right = end - first == 4 && page.characters >= 200 && !done[key];
+            for (size_t r = first; right && r < end; ++r) {
+                orient_engine_result result{orient_0, script_roman, 0.0, 1.0};
+                orient_classify(rows[r].features, static_cast<uint32_t>(rows[r].resolution), 1, 0, &result, scratch);
+                right = static_cast<int>(result.script_id) == rows[r].script &&
+                        static_cast<int>(degrees_of(result.orientation_code)) == rows[r].turn;
+            }
+            if (right) {
+                done[key] = true;
+                std::printf("    // %s, %d dpi, %d characters\n", page.source_script.c_str(), page.dpi,
+                            page.characters);
+                for (size_t r = first; r < end; ++r) {
+                    std::printf("    {%d, %d, orient_%d, {", rows[r].script, rows[r].resolution, rows[r].turn);
+                    for (int f = 0; f < k_feature_count; ++f)
+                        std::printf(f ? ",%d" : "%d", rows[r].features[f]);
+                    std::printf("}},\n");
+                }
+            }
+            first = end;
+        }
+    }
     return 0;
 }
 
@@ -233,13 +281,16 @@ int main(int argc, char** argv)
         options[argv[i]] = argv[i + 1];
     if (options.count("--rows"))
         return measure_rows(options["--rows"]);
+    if (options.count("--fixture"))
+        return print_fixture(options["--fixture"]);
     if (options.count("--scan") && options.count("--dpi"))
         return measure_scan(options["--scan"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
     if (options.count("--features") && options.count("--dpi"))
         return print_features(options["--features"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
     if (options.count("--jpeg") && options.count("--dpi"))
         return measure_jpeg(options["--jpeg"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
-    std::cerr << "usage: measure_models --rows FILES | --scan PAGE.pgm --dpi N | --features PAGE.pgm --dpi N | "
+    std::cerr << "usage: measure_models --rows FILES | --fixture FILES | --scan PAGE.pgm --dpi N | --features PAGE.pgm "
+                 "--dpi N | "
                  "--jpeg PAGE.jpg --dpi N\n";
     return 2;
 }

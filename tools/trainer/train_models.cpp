@@ -2,8 +2,8 @@
 // table, or assembles the tables of all models into the file that the library compiles.
 //
 //   train_models --rows FILE[,FILE...] --resolution 150|300 --slot 0..10 --out PREFIX
-//                [--per-class N] [--grid-samples N] [--min-characters N] [--seed S]
-//   train_models --assemble FOLDER --out orient_model_tables.inc
+//                [--per-class N] [--grid-samples N] [--min-characters N] [--scale-quantile Q] [--seed S]
+//   train_models --assemble FOLDER --out orient_model_tables.inc [--keep OLD_TABLES]
 //
 // The cost and the kernel width are chosen by a grid search with three-fold cross-validation
 // on a subset; the sigmoids are fitted on five-fold cross-validated decision values. Every
@@ -103,14 +103,14 @@ std::vector<std::pair<int, const feature_row*>> balanced(const std::vector<featu
     return chosen;
 }
 
-// A support vector as text: feature value v is the character v + 32, written as an octal escape
-// where that character is a quote, a backslash, a question mark (no trigraphs) or not printable ASCII.
+// A support vector as text, one character a feature (orient_models.h), with an octal escape for
+// the characters past printable ASCII.
 std::string packed_features(const int32_t* features)
 {
     std::string out;
     for (int i = 0; i < k_feature_count; ++i) {
-        const int c = std::clamp(features[i], 0, 255 - k_feature_offset) + k_feature_offset;
-        if (c == '"' || c == '\\' || c == '?' || c > 126) {
+        const unsigned char c = character_of_feature(std::clamp(features[i], 0, k_largest_packed_feature));
+        if (c > '~') {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\%03o", c);
             out += escape;
@@ -139,6 +139,37 @@ void write_array(std::ostream& out, const char* type, const std::string& name, c
     out << "\n};\n";
 }
 
+struct grid_choice
+{
+    double accuracy = -1.0;
+    double cost = 1.0;
+    double gamma = 1.0 / 32;
+};
+
+// The cost and kernel width with the best three-fold cross-validated accuracy: a coarse grid in
+// steps of four, then the steps of two around its best point, where the optimum usually lies.
+grid_choice search_cost_and_gamma(const std::vector<dense_sample>& grid_set, const std::vector<int>& labels, int slot,
+                                  int resolution, std::mt19937& rng)
+{
+    grid_choice best;
+    const auto consider = [&](double cost, double gamma) {
+        const double accuracy = cross_validate(grid_set, labels, cost, gamma, 3, rng);
+        std::cerr << "slot " << slot << " @" << resolution << ": C " << cost << " gamma " << gamma << " -> " << accuracy
+                  << "\n";
+        if (accuracy > best.accuracy + 1e-9)
+            best = {accuracy, cost, gamma};
+    };
+    for (double cost : {1.0, 4.0, 16.0, 64.0, 256.0, 1024.0})
+        for (double gamma : {1.0 / 2048, 1.0 / 512, 1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2, 2.0})
+            consider(cost, gamma);
+    const grid_choice coarse = best;
+    for (double cost_step : {0.5, 1.0, 2.0})
+        for (double gamma_step : {0.5, 1.0, 2.0})
+            if (cost_step != 1.0 || gamma_step != 1.0)
+                consider(coarse.cost * cost_step, coarse.gamma * gamma_step);
+    return best;
+}
+
 int train(const std::map<std::string, std::string>& options)
 {
     const int resolution = std::stoi(options.at("--resolution"));
@@ -150,6 +181,7 @@ int train(const std::map<std::string, std::string>& options)
     const size_t grid_samples = options.count("--grid-samples") ? std::stoul(options.at("--grid-samples")) : 1000;
     // Pages of a few dozen characters give features so noisy that they only blur the classes.
     const int min_characters = options.count("--min-characters") ? std::stoi(options.at("--min-characters")) : 50;
+    const double scale_quantile = options.count("--scale-quantile") ? std::stod(options.at("--scale-quantile")) : 0.0;
     std::mt19937 rng(options.count("--seed") ? static_cast<uint32_t>(std::stoul(options.at("--seed"))) : 20240601u);
 
     std::vector<feature_row> rows;
@@ -167,14 +199,21 @@ int train(const std::map<std::string, std::string>& options)
         return 1;
     }
 
-    // Scale table: every feature between its smallest and largest training value.
+    // Scale table: every feature between two quantiles of its training values (by default its
+    // smallest and largest). Values beyond them scale past -1 and +1, in training as in the
+    // predictor, so a few outliers do not squeeze the rest of a feature's values together.
     std::vector<double> scale = {-1.0, 1.0};
     for (int f = 0; f < k_feature_count; ++f) {
-        int lo = 1 << 30;
-        int hi = -(1 << 30);
-        for (const auto& [label, row] : chosen) {
-            lo = std::min(lo, row->features[f]);
-            hi = std::max(hi, row->features[f]);
+        std::vector<int> values;
+        for (const auto& [label, row] : chosen)
+            values.push_back(row->features[f]);
+        std::sort(values.begin(), values.end());
+        const auto cut = static_cast<size_t>(scale_quantile * static_cast<double>(values.size() - 1));
+        int lo = values[cut];
+        int hi = values[values.size() - 1 - cut];
+        if (lo == hi) {
+            lo = values.front();
+            hi = values.back();
         }
         scale.push_back(lo);
         scale.push_back(hi);
@@ -195,27 +234,13 @@ int train(const std::map<std::string, std::string>& options)
     std::shuffle(grid_set.begin(), grid_set.end(), rng);
     if (grid_set.size() > grid_samples)
         grid_set.resize(grid_samples);
-    double best_accuracy = -1.0;
-    double best_cost = 1.0;
-    double best_gamma = 1.0 / 32;
-    for (double cost : {1.0, 4.0, 16.0, 64.0, 256.0, 1024.0}) {
-        for (double gamma : {1.0 / 2048, 1.0 / 512, 1.0 / 128, 1.0 / 32, 1.0 / 8, 1.0 / 2, 2.0}) {
-            const double accuracy = cross_validate(grid_set, labels, cost, gamma, 3, rng);
-            std::cerr << "slot " << slot << " @" << resolution << ": C " << cost << " gamma " << gamma << " -> "
-                      << accuracy << "\n";
-            if (accuracy > best_accuracy + 1e-9) {
-                best_accuracy = accuracy;
-                best_cost = cost;
-                best_gamma = gamma;
-            }
-        }
-    }
-    const multiclass_machine machine = train_multiclass(samples, labels, best_cost, best_gamma, true, rng);
+    const grid_choice best = search_cost_and_gamma(grid_set, labels, slot, resolution, rng);
+    const multiclass_machine machine = train_multiclass(samples, labels, best.cost, best.gamma, true, rng);
 
     const std::string name = "k_m" + std::to_string(resolution) + "_" + std::to_string(slot);
     std::ofstream arrays(options.at("--out") + ".arrays");
-    arrays << "// slot " << slot << " at " << resolution << " dpi: " << samples.size() << " samples, C " << best_cost
-           << ", gamma " << best_gamma << ", cross-validated accuracy " << best_accuracy << "\n";
+    arrays << "// slot " << slot << " at " << resolution << " dpi: " << samples.size() << " samples, C " << best.cost
+           << ", gamma " << best.gamma << ", cross-validated accuracy " << best.accuracy << "\n";
     write_array(arrays, "int32_t", name + "_labels", machine.labels);
     write_array(arrays, "int32_t", name + "_counts", machine.vectors_per_class);
     arrays << "const char " << name << "_vectors[] =";
@@ -236,35 +261,73 @@ int train(const std::map<std::string, std::string>& options)
 
     std::ofstream entry(options.at("--out") + ".entry");
     char gamma_text[40];
-    std::snprintf(gamma_text, sizeof gamma_text, "%.17g", best_gamma);
+    std::snprintf(gamma_text, sizeof gamma_text, "%.17g", best.gamma);
     entry << "    {" << gamma_text << ", " << labels.size() << ", " << machine.vector_index.size() << ", " << name
           << "_labels, " << name << "_counts, " << name << "_vectors, " << name << "_coefficients, " << name
           << "_bias, " << name << "_slope, " << name << "_offset, " << name << "_scale},\n";
     std::cerr << "slot " << slot << " @" << resolution << ": " << machine.vector_index.size() << " vectors, C "
-              << best_cost << ", gamma " << best_gamma << ", accuracy " << best_accuracy << "\n";
+              << best.cost << ", gamma " << best.gamma << ", accuracy " << best.accuracy << "\n";
     return 0;
 }
 
+// The models of a generated tables file, by "RESOLUTION-SLOT": each one's arrays and descriptor line.
+struct kept_tables
+{
+    std::map<std::string, std::string> arrays;
+    std::map<std::string, std::string> entries;
+};
+
+kept_tables read_tables(const fs::path& file)
+{
+    kept_tables kept;
+    std::ifstream in(file);
+    std::string line;
+    std::string model;
+    int entry_resolution = 0;
+    int entry_slot = 0;
+    while (std::getline(in, line)) {
+        int resolution = 0;
+        int slot = 0;
+        if (std::sscanf(line.c_str(), "// slot %d at %d dpi", &slot, &resolution) == 2) {
+            model = std::to_string(resolution) + "-" + std::to_string(slot);
+        } else if (std::sscanf(line.c_str(), "const compact_model k_models_%d", &resolution) == 1) {
+            model.clear();
+            entry_resolution = resolution;
+            entry_slot = 0;
+            continue;
+        }
+        if (entry_resolution && line.rfind("    {", 0) == 0)
+            kept.entries[std::to_string(entry_resolution) + "-" + std::to_string(entry_slot++)] = line + "\n";
+        else if (!model.empty())
+            kept.arrays[model] += line + "\n";
+    }
+    return kept;
+}
+
+// Writes the tables of the models in the folder; a model missing there is taken from the `--keep` file.
 int assemble(const std::map<std::string, std::string>& options)
 {
     const fs::path folder = options.at("--assemble");
+    const kept_tables kept = options.count("--keep") ? read_tables(options.at("--keep")) : kept_tables{};
     std::ofstream out(options.at("--out"));
     out << "// Generated by tools/trainer/retrain from rendered samples; retrain instead of editing.\n";
+    const auto copy = [&](const std::string& model, const char* suffix, const std::map<std::string, std::string>& old,
+                          const char* otherwise) {
+        std::ifstream in(folder / (model + suffix));
+        if (in)
+            out << in.rdbuf();
+        else if (old.count(model))
+            out << old.at(model);
+        else
+            out << otherwise;
+    };
     for (int resolution : {150, 300})
-        for (int slot = 0; slot < model_slot_count; ++slot) {
-            std::ifstream in(folder / (std::to_string(resolution) + "-" + std::to_string(slot) + ".arrays"));
-            if (in)
-                out << in.rdbuf();
-        }
+        for (int slot = 0; slot < model_slot_count; ++slot)
+            copy(std::to_string(resolution) + "-" + std::to_string(slot), ".arrays", kept.arrays, "");
     for (int resolution : {150, 300}) {
         out << "const compact_model k_models_" << resolution << "[model_slot_count] = {\n";
-        for (int slot = 0; slot < model_slot_count; ++slot) {
-            std::ifstream in(folder / (std::to_string(resolution) + "-" + std::to_string(slot) + ".entry"));
-            if (in)
-                out << in.rdbuf();
-            else
-                out << "    {},\n";
-        }
+        for (int slot = 0; slot < model_slot_count; ++slot)
+            copy(std::to_string(resolution) + "-" + std::to_string(slot), ".entry", kept.entries, "    {},\n");
         out << "};\n";
     }
     return 0;
@@ -282,6 +345,7 @@ int main(int argc, char** argv)
     if (options.count("--rows") && options.count("--resolution") && options.count("--slot") && options.count("--out"))
         return train(options);
     std::cerr
-        << "usage: train_models --rows FILES --resolution 150|300 --slot N --out PREFIX | --assemble DIR --out FILE\n";
+        << "usage: train_models --rows FILES --resolution 150|300 --slot N --out PREFIX | --assemble DIR --out FILE "
+           "[--keep FILE]\n";
     return 2;
 }

@@ -1,4 +1,5 @@
-// The support-vector predictor on small hand-made models.
+// The support-vector predictor on small hand-made models, and the packing of the model tables.
+#include "scriptorientation/orient_models.h"
 #include "scriptorientation/svm_predict.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,22 @@ TEST(Predictor, CouplingOfConsistentPairsRecoversTheClassProbabilities)
     couple_probabilities(3, pairwise, out, scratch);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(out[i], p[i], 0.01);
+}
+
+// The tables hold a support vector as one character a feature; every value the trainer can write
+// must come back as itself, in characters that a string literal takes without an escape up to '~'.
+TEST(ModelTables, EveryPackedFeatureValueComesBackFromItsCharacter)
+{
+    int previous = -1;
+    for (int value = 0; value <= k_largest_packed_feature; ++value) {
+        const unsigned char c = character_of_feature(value);
+        EXPECT_GT(c, previous) << value;
+        EXPECT_TRUE(c != '"' && c != '?' && c != '\\') << value;
+        EXPECT_EQ(feature_from_character(c), value);
+        previous = c;
+    }
+    EXPECT_EQ(character_of_feature(0), ' ');
+    EXPECT_EQ(character_of_feature(k_largest_packed_feature), 255);
 }
 
 } // namespace
