@@ -10,14 +10,12 @@ namespace {
 constexpr UINT kRotateRight = 1110;
 constexpr UINT kItemTypeCombo = 1009;
 constexpr UINT kBrightnessSlider = 1042;
-// The viewer, its scroll bars and Undo, and the window's zoom slider. The viewer shows the page this far
+// The viewer's scroll bars, Undo and Close. The viewer shows the page this far
 // inside its left, right and bottom edges and below its top.
-constexpr UINT kViewer = 1002;
 constexpr UINT kViewerVerticalBar = 1857;
 constexpr UINT kViewerHorizontalBar = 1858;
 constexpr UINT kViewerUndo = 1859;
 constexpr UINT kViewerClose = 1008;
-constexpr UINT kZoomSlider = 1856;
 constexpr int kViewMargin = 20;
 constexpr int kViewTop = 52;
 // The after-scan Manage Images tab's Straighten edit and its Apply; the Color Dropout rollout's header, its
@@ -174,12 +172,7 @@ TEST_F(MainWindowJourney, ViewerOpensFromTheStripAndZooms)
     Run([&](CWindowUser& user) {
         ASSERT_TRUE(ScanAndWait(user, 4));
         zoomBefore = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
-        CWindowUser::MoveTo(CellMiddle(user, 0));
-        for (int click = 0; click < 2; ++click) {
-            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
-        }
-        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer) && user.Usable(kZoomSlider); }));
+        ASSERT_TRUE(OpenViewer(user));
         RECT slider{};
         GetWindowRect(user.Control(kZoomSlider), &slider);
         const int middle = (slider.top + slider.bottom) / 2;
@@ -216,12 +209,7 @@ TEST_F(MainWindowJourney, TheViewerCropsStraightensUndoesAndPicksAColour)
     bool pickEnded = false;
     Run([&](CWindowUser& user) {
         ASSERT_TRUE(ScanAndWait(user, 4));
-        CWindowUser::MoveTo(CellMiddle(user, 0));
-        for (int click = 0; click < 2; ++click) {
-            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
-        }
-        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer); }));
+        ASSERT_TRUE(OpenViewer(user));
         const HWND viewer = user.Control(kViewer);
         // Where the viewer shows the page: centred in its view (the window less its margins), from the top-left
         // corner when larger than the view. The host keeps a selection over all that shows, as a scanner's
@@ -436,12 +424,7 @@ TEST_F(MainWindowJourney, TabGoesRoundTheViewersButtons)
     auto& session = Open();
     Run([&](CWindowUser& user) {
         ASSERT_TRUE(ScanAndWait(user, 4));
-        CWindowUser::MoveTo(CellMiddle(user, 0));
-        for (int click = 0; click < 2; ++click) {
-            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
-        }
-        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer) && user.Usable(kZoomSlider); }));
+        ASSERT_TRUE(OpenViewer(user));
         const HWND viewer = user.Control(kViewer);
         const HWND close = GetDlgItem(viewer, kViewerClose);
         const HWND undo = GetDlgItem(viewer, kViewerUndo);
