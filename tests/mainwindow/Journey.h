@@ -35,8 +35,10 @@ using S = Quelto::SettingId;
 
 inline constexpr wchar_t kAskSaveScan[] = L"Do you want to save the scan?";
 inline constexpr wchar_t kSaveFailed[] = L"unable to save the file";
-// The strip's scroll bar, a child of the strip.
+// The strip's scroll bar, a child of the strip; the viewer and the window's zoom slider.
 inline constexpr UINT kThumbScrollBar = 1089;
+inline constexpr UINT kViewer = 1002;
+inline constexpr UINT kZoomSlider = 1856;
 
 // Replaces the focused edit's text by typing.
 inline void Retype(std::wstring_view text)
@@ -182,6 +184,17 @@ protected:
             Thumbnails::Grid::At(Metric(MetricId::ThumbnailSize), stripRect.right - stripRect.left);
         const POINT origin = grid.CellOrigin(index);
         return POINT{stripRect.left + origin.x + grid.cellSize / 2, stripRect.top + origin.y + grid.cellSize / 2};
+    }
+
+    // A double click on the first page's thumbnail opens the viewer beside the strip, with its zoom slider.
+    static bool OpenViewer(CWindowUser& user)
+    {
+        CWindowUser::MoveTo(CellMiddle(user, 0));
+        for (int click = 0; click < 2; ++click) {
+            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        }
+        return user.WaitFor([&] { return user.Usable(kViewer) && user.Usable(kZoomSlider); });
     }
 
     // The scanned pages in the host's order, by their number in the scan (from 1).

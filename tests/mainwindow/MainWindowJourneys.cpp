@@ -321,5 +321,38 @@ TEST_F(MainWindowJourney, EscDuringACaptionDragPutsTheWindowBack)
     EXPECT_EQ(after.top, before.top);
 }
 
+// A single click on Back waits out the double-click time, handling what comes meanwhile; when another
+// command ran in that time, it decided the screen and the waiting Back is dropped: no question, no step.
+TEST_F(MainWindowJourney, ADelayedBackIsDroppedWhenAnotherCommandRanMeanwhile)
+{
+    // Long enough that the second click lands within it on any machine.
+    constexpr UINT kLongDoubleClickMs = 4000;
+    struct DoubleClickTime
+    {
+        const UINT saved = GetDoubleClickTime();
+        DoubleClickTime() { SetDoubleClickTime(kLongDoubleClickMs); }
+        ~DoubleClickTime() { SetDoubleClickTime(saved); }
+    } longer;
+    auto& session = Open();
+    int modeAfter = -1;
+    bool asked = true;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        CWindowUser::ClickWindow(user.Control(CWindowUser::kBack));
+        ASSERT_TRUE(user.Click(CWindowUser::kAddPages));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] { return session.host.Settings().GetValue(S::ScreenMode); }) ==
+                   static_cast<int>(Quelto::ScreenMode::AddingPages);
+        }));
+        asked = !user.NoMessageBox(kLongDoubleClickMs + 500);
+        modeAfter = user.OnUi([&] { return session.host.Settings().GetValue(S::ScreenMode); });
+        ASSERT_TRUE(user.Click(CWindowUser::kFrameClose));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(modeAfter, static_cast<int>(Quelto::ScreenMode::AddingPages));
+}
+
 } // namespace
 } // namespace Journeys

@@ -10,13 +10,12 @@ namespace {
 constexpr UINT kRotateRight = 1110;
 constexpr UINT kItemTypeCombo = 1009;
 constexpr UINT kBrightnessSlider = 1042;
-// The viewer, its scroll bars and Undo, and the window's zoom slider. The viewer shows the page this far
+// The viewer's scroll bars, Undo and Close. The viewer shows the page this far
 // inside its left, right and bottom edges and below its top.
-constexpr UINT kViewer = 1002;
 constexpr UINT kViewerVerticalBar = 1857;
 constexpr UINT kViewerHorizontalBar = 1858;
 constexpr UINT kViewerUndo = 1859;
-constexpr UINT kZoomSlider = 1856;
+constexpr UINT kViewerClose = 1008;
 constexpr int kViewMargin = 20;
 constexpr int kViewTop = 52;
 // The after-scan Manage Images tab's Straighten edit and its Apply; the Color Dropout rollout's header, its
@@ -26,6 +25,18 @@ constexpr UINT kApplyStraighten = 1864;
 constexpr UINT kDropoutHeader = 1085;
 constexpr UINT kDropoutFirstSwitch = 1889;
 constexpr UINT kDropoutFirstPick = 1899;
+
+// Opens the Color Dropout rollout from the after-scan Image tab in view; its first colour's switch, or null.
+HWND OpenDropoutRollout(CWindowUser& user)
+{
+    HWND header = nullptr;
+    if (!user.WaitFor([&] { return (header = user.FindShown(CWindowUser::WithId(kDropoutHeader))) != nullptr; }))
+        return nullptr;
+    CWindowUser::ClickWindow(header);
+    HWND firstSwitch = nullptr;
+    user.WaitFor([&] { return (firstSwitch = user.FindShown(CWindowUser::WithId(kDropoutFirstSwitch))) != nullptr; });
+    return firstSwitch;
+}
 
 // Marked pages stay out of the file and a turned page is saved turned: the current page is deleted with the
 // button, the strip's arrow keys choose another to turn, and the Delete key marks a third.
@@ -161,12 +172,7 @@ TEST_F(MainWindowJourney, ViewerOpensFromTheStripAndZooms)
     Run([&](CWindowUser& user) {
         ASSERT_TRUE(ScanAndWait(user, 4));
         zoomBefore = user.OnUi([&] { return session.host.Settings().GetValue(S::ViewerZoom); });
-        CWindowUser::MoveTo(CellMiddle(user, 0));
-        for (int click = 0; click < 2; ++click) {
-            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
-        }
-        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer) && user.Usable(kZoomSlider); }));
+        ASSERT_TRUE(OpenViewer(user));
         RECT slider{};
         GetWindowRect(user.Control(kZoomSlider), &slider);
         const int middle = (slider.top + slider.bottom) / 2;
@@ -203,12 +209,7 @@ TEST_F(MainWindowJourney, TheViewerCropsStraightensUndoesAndPicksAColour)
     bool pickEnded = false;
     Run([&](CWindowUser& user) {
         ASSERT_TRUE(ScanAndWait(user, 4));
-        CWindowUser::MoveTo(CellMiddle(user, 0));
-        for (int click = 0; click < 2; ++click) {
-            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
-        }
-        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(kViewer); }));
+        ASSERT_TRUE(OpenViewer(user));
         const HWND viewer = user.Control(kViewer);
         // Where the viewer shows the page: centred in its view (the window less its margins), from the top-left
         // corner when larger than the view. The host keeps a selection over all that shows, as a scanner's
@@ -277,13 +278,8 @@ TEST_F(MainWindowJourney, TheViewerCropsStraightensUndoesAndPicksAColour)
 
         // The colour pick: the Image tab's Color Dropout, its first colour switched on, then picked.
         CWindowUser::ClickWindow(user.FindShown([](HWND w) { return CWindowUser::TextOf(w) == L"Image"; }));
-        HWND header = nullptr;
-        ASSERT_TRUE(
-            user.WaitFor([&] { return (header = user.FindShown(CWindowUser::WithId(kDropoutHeader))) != nullptr; }));
-        CWindowUser::ClickWindow(header);
-        HWND firstSwitch = nullptr;
-        ASSERT_TRUE(user.WaitFor(
-            [&] { return (firstSwitch = user.FindShown(CWindowUser::WithId(kDropoutFirstSwitch))) != nullptr; }));
+        const HWND firstSwitch = OpenDropoutRollout(user);
+        ASSERT_NE(firstSwitch, nullptr);
         CWindowUser::ClickWindow(firstSwitch);
         HWND pick = nullptr;
         ASSERT_TRUE(user.WaitFor([&] {
@@ -382,6 +378,85 @@ TEST_F(MainWindowJourney, TheLastPageOfAScrolledStripIsDraggedUp)
     ASSERT_EQ(order.size(), static_cast<std::size_t>(kPages));
     EXPECT_EQ(order[kDropPage], kPages);
     EXPECT_EQ(order.back(), kPages - 1);
+}
+
+// While a rollout is open, Esc is its Cancel and nothing more: the switched colour goes back, no question
+// comes, and the window stays on the page screen with its pages.
+TEST_F(MainWindowJourney, EscWithARolloutOpenCancelsOnlyTheRollout)
+{
+    auto& session = Open();
+    auto& settings = session.host.Settings();
+    const int switchedBefore = settings.GetValue(S::DropoutFirstEnabled);
+    int switchedOpen = switchedBefore;
+    int switchedAfter = -1;
+    int modeAfter = -1;
+    int pagesAfter = -1;
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(user.Click(CWindowUser::kNav));
+        const HWND firstSwitch = OpenDropoutRollout(user);
+        ASSERT_NE(firstSwitch, nullptr);
+        CWindowUser::ClickWindow(firstSwitch);
+        ASSERT_TRUE(user.WaitFor(
+            [&] { return user.OnUi([&] { return settings.GetValue(S::DropoutFirstEnabled); }) != switchedBefore; }));
+        switchedOpen = user.OnUi([&] { return settings.GetValue(S::DropoutFirstEnabled); });
+        CWindowUser::Press(VK_ESCAPE);
+        // The rollout has closed once the window's commands work again.
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kSave); }));
+        EXPECT_TRUE(user.NoMessageBox());
+        switchedAfter = user.OnUi([&] { return settings.GetValue(S::DropoutFirstEnabled); });
+        modeAfter = user.OnUi([&] { return settings.GetValue(S::ScreenMode); });
+        pagesAfter = user.OnUi([&] { return session.host.GetPageCount(); });
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_NE(switchedOpen, switchedBefore);
+    EXPECT_EQ(switchedAfter, switchedBefore);
+    EXPECT_EQ(modeAfter, static_cast<int>(Quelto::ScreenMode::PagesShown));
+    EXPECT_EQ(pagesAfter, 4);
+}
+
+// Tab and Shift+Tab go round the viewer's own buttons, which the dialog's navigation does not reach: from
+// the zoom slider back to Close, from Close back to Undo, from Undo on to Close.
+TEST_F(MainWindowJourney, TabGoesRoundTheViewersButtons)
+{
+    auto& session = Open();
+    Run([&](CWindowUser& user) {
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(OpenViewer(user));
+        const HWND viewer = user.Control(kViewer);
+        const HWND close = GetDlgItem(viewer, kViewerClose);
+        const HWND undo = GetDlgItem(viewer, kViewerUndo);
+        // A stored selection the user can take back shows Undo.
+        user.OnUi([&] {
+            const Quelto::SelectionGeometry some = SampleHost::MakeSelection(10, 10, 200, 200, 0);
+            session.host.Settings().SetRecord(S::SelectionGeometry, &some, sizeof some);
+            session.ui->NotifyPagesChanged();
+        });
+        ASSERT_TRUE(user.WaitFor([&] { return IsWindowVisible(undo) != FALSE; }));
+        struct Case
+        {
+            HWND from;
+            bool shift;
+            HWND to;
+        };
+        for (const Case c :
+             {Case{user.Control(kZoomSlider), true, close}, Case{close, true, undo}, Case{undo, false, close}}) {
+            SCOPED_TRACE(testing::Message() << "from " << GetDlgCtrlID(c.from) << (c.shift ? " Shift+Tab" : " Tab"));
+            user.OnUi([&] { SetFocus(c.from); });
+            ASSERT_TRUE(user.WaitFor([&] { return user.OnUi([] { return GetFocus(); }) == c.from; }));
+            if (c.shift)
+                OrvanTests::Key(VK_SHIFT, false);
+            CWindowUser::Press(VK_TAB);
+            if (c.shift)
+                OrvanTests::Key(VK_SHIFT, true);
+            EXPECT_TRUE(user.WaitFor([&] { return user.OnUi([] { return GetFocus(); }) == c.to; }));
+        }
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        EXPECT_TRUE(user.WindowClosed());
+    });
 }
 
 } // namespace
