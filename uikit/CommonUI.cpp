@@ -146,7 +146,9 @@ constexpr MetricNumber kSlovenian[] = {{83, 365}, {115, 238}, {116, 130}, {119, 
 
 constexpr MetricNumber kSwedish[] = {{83, 400}, {115, 218}, {116, 110}, {167, 150}, {173, 365}};
 
-constexpr MetricNumber kThai[] = {{83, 350}, {149, 375}, {156, 495}, {158, 140}, {167, 155}};
+constexpr MetricNumber kThai[] = {{13, 92}, {83, 350}, {149, 375}, {156, 495}, {158, 140}, {167, 155}};
+
+constexpr MetricNumber kKorean[] = {{13, 76}};
 
 constexpr MetricNumber kTurkish[] = {{83, 320}, {115, 233}, {116, 125}, {167, 170}};
 
@@ -166,7 +168,7 @@ constexpr Language kLanguages[] = {
     {1038, L"Orvan Sans", 180, kHungarian},
     {1040, L"Orvan Sans", 160, kItalian},
     {1041, L"Arial", 170, kJapanese},
-    {1042, L"Malgun Gothic", 170, {}},
+    {1042, L"Malgun Gothic", 170, kKorean},
     {1043, L"Orvan Sans", 200, kDutch},
     {1044, L"Orvan Sans", 170, kNorwegian},
     {1045, L"Orvan Sans", 215, kPolish},
