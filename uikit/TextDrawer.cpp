@@ -281,6 +281,16 @@ void ReportIfCut(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdip
         (*watcher)({std::wstring(text), {box.Width, box.Height}, needed});
 }
 
+Gdiplus::RectF GrownByPadding(Gdiplus::RectF box, TextAlign horizontal, float padding)
+{
+    if (horizontal == TextAlign::Center)
+        box.X -= padding / 2;
+    else if (horizontal == TextAlign::Far)
+        box.X -= padding;
+    box.Width += padding;
+    return box;
+}
+
 } // namespace
 
 void WatchCutTexts(std::function<void(const CutText&)> watcher)
@@ -327,6 +337,11 @@ void DrawUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdipl
             placed.horizontal = style.horizontal == TextAlign::Near ? TextAlign::Far : TextAlign::Near;
         graphics.ResetTransform();
     }
+    // A line that fits without the measuring padding (see ReportIfCut) shows every glyph; but GDI+ lays the line
+    // out with the padding and may leave out its last letter, so the box grows by the padding on the sides the
+    // alignment spreads the line to. A line that fits its box keeps its place.
+    if (!style.wrap && !style.ellipsis)
+        target = GrownByPadding(target, placed.horizontal, PointsToPixels(style.points) / 3.0f);
     Gdiplus::StringFormat format;
     SetUpFormat(format, placed);
     const Gdiplus::SolidBrush brush(style.color);

@@ -206,4 +206,31 @@ TEST(TextDrawer, ALineCutWithDotsStaysInsideItsBox)
     EXPECT_GT(ink.right, 100) << "as much of the text as fits";
 }
 
+// A line no wider than its box once the measuring padding is left out shows every glyph, in each alignment:
+// laid out with the padding in a box that small, it lost its last letter.
+TEST(TextDrawer, ALineThatFitsWithoutItsPaddingShowsItsLastLetter)
+{
+    TextStyle style;
+    style.points = 9.0f;
+    style.weight = FontWeight::Bold;
+    const std::wstring text = L"Abbrechen";
+    for (const TextAlign align : {TextAlign::Near, TextAlign::Center, TextAlign::Far}) {
+        style.horizontal = align;
+        const auto inkIn = [&](float width) {
+            Gdiplus::Bitmap surface(300, 40, PixelFormat32bppARGB);
+            UikitTests::FillWhite(surface);
+            Gdiplus::Graphics graphics(&surface);
+            DrawUiText(graphics, text, Gdiplus::RectF(20, 5, width, 30), style);
+            return UikitTests::InkOf(surface);
+        };
+        Gdiplus::Bitmap probe(1, 1, PixelFormat32bppARGB);
+        Gdiplus::Graphics measuring(&probe);
+        const float needed = MeasureUiText(measuring, text, style).Width;
+        const auto whole = inkIn(260);
+        const auto tight = inkIn(needed - PointsToPixels(style.points) / 3.0f * 0.9f);
+        ASSERT_GT(whole.count, 0);
+        EXPECT_EQ(tight.right - tight.left, whole.right - whole.left) << static_cast<int>(align);
+    }
+}
+
 } // namespace
