@@ -112,13 +112,22 @@ public:
     HWND Window() { return WaitForDialogOfThread(m_thread.Id()); }
     DWORD ThreadId() const noexcept { return m_thread.Id(); }
 
-    // Waits until the dialog has ended and its thread too; -2 when it did not end by the deadline.
+    // Waits until the dialog has ended and its thread too; -2 when it did not end by the deadline. A dialog
+    // still up then is ended by a quit message to its thread, so that the test fails where it went wrong
+    // instead of hanging in the join of the thread.
     INT_PTR Result()
     {
         const HANDLE thread = m_thread.Handle();
-        if (!thread || WaitPumping(thread))
+        if (!thread)
+            return m_result.load();
+        if (WaitPumping(thread)) {
             m_thread.Join();
-        return m_thread.Started() ? -2 : m_result.load();
+            return m_result.load();
+        }
+        PostThreadMessageW(m_thread.Id(), WM_QUIT, 0, 0);
+        if (WaitPumping(thread))
+            m_thread.Join();
+        return -2;
     }
 
 private:

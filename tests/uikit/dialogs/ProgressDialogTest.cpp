@@ -352,13 +352,16 @@ TEST(ProgressDialog, TextsThatShowScanningOrSavingLeaveTheReservationLayout)
     ASSERT_NE(dialog, nullptr);
     const HWND close = GetDlgItem(dialog, kCloseId);
     runner.SetText(L"Scanning");
-    EXPECT_TRUE(PumpUntil([&] { return ClientSize(dialog).cx == Metric(MetricId::ProgressWidth); }));
+    // The dialog's own thread resizes the frame before it shows the bar and moves the close button, so
+    // the test waits for the whole new layout, not for its first step.
+    const LONG closeLeft = Metric(MetricId::ProgressWidth) - Scaled(13) - Scaled(20);
+    EXPECT_TRUE(PumpUntil([&] {
+        return ClientSize(dialog).cx == Metric(MetricId::ProgressWidth) &&
+               IsWindowVisible(GetDlgItem(dialog, kBarId)) && PlaceInDialog(dialog, close).left == closeLeft;
+    }));
     EXPECT_EQ(ClientSize(dialog).cy, Metric(MetricId::ProgressHeight));
-    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, kBarId)));
     EXPECT_EQ(GetDlgItem(dialog, kCloseId), close);
-    const RECT place = PlaceInDialog(dialog, close);
-    EXPECT_EQ(place.left, Metric(MetricId::ProgressWidth) - Scaled(13) - Scaled(20));
-    EXPECT_EQ(place.top, Scaled(2));
+    EXPECT_EQ(PlaceInDialog(dialog, close).top, Scaled(2));
     runner.Stop();
 }
 
