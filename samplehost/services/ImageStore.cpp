@@ -7,6 +7,28 @@ namespace SampleHost {
 
 using Quelto::ImageProperty;
 
+namespace {
+
+// The viewer shows the page inside its area less a frame: 20 px at the sides and the bottom and 52 px at the
+// top, at 96 dpi. The page is fitted into what is left, so that at its own zoom it is seen whole.
+constexpr int kViewSideFrame = 20;
+constexpr int kViewTopFrame = 52;
+constexpr int kViewBottomFrame = 20;
+constexpr int kDesignDpi = 96;
+
+SIZE ViewInside(const Quelto::PixelRect& area)
+{
+    const HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : kDesignDpi;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    const auto frame = [dpi](int pixels) { return pixels * dpi / kDesignDpi; };
+    return {std::max(1, area.width - 2 * frame(kViewSideFrame)),
+            std::max(1, area.height - frame(kViewTopFrame) - frame(kViewBottomFrame))};
+}
+
+} // namespace
+
 struct CImageStore::Page
 {
     int key = 0;
@@ -149,7 +171,8 @@ Gdiplus::Bitmap* CImageStore::GetCurrentImage()
     const int height = static_cast<int>(page->image->GetHeight());
     const int shownWidth = sideways ? height : width;
     const int shownHeight = sideways ? width : height;
-    const SIZE fit = FitInside(shownWidth, shownHeight, m_viewerArea.width, m_viewerArea.height);
+    const SIZE view = ViewInside(m_viewerArea);
+    const SIZE fit = FitInside(shownWidth, shownHeight, view.cx, view.cy);
     const double scale = static_cast<double>(fit.cx) / shownWidth * zoom / 100.0;
     const int scaledWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
     const int scaledHeight = std::max(1, static_cast<int>(std::lround(height * scale)));

@@ -60,11 +60,12 @@ TEST_F(Pages, TheCurrentImageFitsTheViewerAndFollowsTheZoomButNotWhileDragging)
 {
     ASSERT_EQ(Scan(), S_OK);
     auto& images = host.Images();
-    images.SetArea(ImageProperty::ViewerArea, {0, 0, 400, 300});
+    // The view is the area less the viewer's frame: 20 px at the sides and the bottom, 52 at the top (96 dpi).
+    images.SetArea(ImageProperty::ViewerArea, {0, 0, 400, 372});
     Gdiplus::Bitmap* fitted = images.GetCurrentImage();
     ASSERT_NE(fitted, nullptr);
     EXPECT_EQ(fitted->GetHeight(), 300u);
-    EXPECT_LE(fitted->GetWidth(), 400u);
+    EXPECT_LE(fitted->GetWidth(), 360u);
     const int scale = images.GetProperty(ImageProperty::ViewerScale);
     EXPECT_NEAR(scale, 300 * 1000 / 825, 2);
     EXPECT_EQ(images.GetProperty(ImageProperty::ReferenceZoom), 100);
@@ -275,7 +276,7 @@ TEST_F(Pages, EveryScannedPageIsHeldOrBookedByHowItLeft)
 TEST_F(Pages, SavingAppliesTheTurnsAndCropsTheSelection)
 {
     ASSERT_EQ(Scan(), S_OK);
-    host.Images().SetArea(ImageProperty::ViewerArea, {0, 0, 638, 825});
+    host.Images().SetArea(ImageProperty::ViewerArea, {0, 0, 638 + 40, 825 + 72});
     ASSERT_NE(host.Images().GetCurrentImage(), nullptr);
     ASSERT_EQ(host.Images().GetProperty(ImageProperty::ViewerScale), 1000);
     const Quelto::SelectionGeometry selection = SampleHost::MakeSelection(50, 60, 200, 100, 0);
