@@ -104,7 +104,7 @@ const std::wstring& page_jpeg_path(const test_image& page)
     static const std::wstring path = [&] {
         wchar_t folder[MAX_PATH];
         GetTempPathW(MAX_PATH, folder);
-        const std::wstring file = std::wstring(folder) + L"analysis-bench-page.jpg";
+        std::wstring file = std::wstring(folder) + L"analysis-bench-page.jpg";
         const std::vector<unsigned char> jpeg = encode_jpeg(page);
         FILE* out = _wfopen(file.c_str(), L"wb");
         if (out != nullptr) {

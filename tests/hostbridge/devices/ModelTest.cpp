@@ -113,6 +113,7 @@ TEST(DeviceList, StoredDeviceLeadsOnceWhenTheSearchNamesOrFindsIt)
         SearchOutcome outcome{test.addressSearch, test.typed, kFirst.ipAddress, kFirst.hostName, stored, test.found};
         const std::vector<DeviceRecord> rows = ListedDevices(outcome);
         std::vector<std::wstring> addresses;
+        addresses.reserve(rows.size());
         for (const DeviceRecord& row : rows)
             addresses.push_back(row.ipAddress);
         EXPECT_EQ(addresses, test.rows) << test.name;
