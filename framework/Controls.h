@@ -42,7 +42,6 @@ class CButton : public CControl
 public:
     CButton() noexcept : CControl(WC_BUTTONW) {}
     int GetCheck() const noexcept { return static_cast<int>(SendMessageW(Handle(), BM_GETCHECK, 0, 0)); }
-    void SetCheck(int state) const noexcept { SendMessageW(Handle(), BM_SETCHECK, state, 0); }
 };
 
 class CEdit : public CControl
@@ -50,7 +49,6 @@ class CEdit : public CControl
 public:
     CEdit() noexcept : CControl(WC_EDITW) {}
     void SetLimitText(UINT characters) const noexcept { SendMessageW(Handle(), EM_LIMITTEXT, characters, 0); }
-    void SetSel(int start, int end) const noexcept { SendMessageW(Handle(), EM_SETSEL, start, end); }
 };
 
 class CStatic : public CControl
@@ -70,8 +68,6 @@ public:
     void SetCurSel(int index) const noexcept { SendMessageW(Handle(), CB_SETCURSEL, index, 0); }
     void ResetContent() const noexcept { SendMessageW(Handle(), CB_RESETCONTENT, 0, 0); }
     std::wstring ItemText(int index) const;
-    LPARAM ItemData(int index) const noexcept { return SendMessageW(Handle(), CB_GETITEMDATA, index, 0); }
-    void SetItemData(int index, LPARAM data) const noexcept { SendMessageW(Handle(), CB_SETITEMDATA, index, data); }
 };
 
 class CListBox : public CControl

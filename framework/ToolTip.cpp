@@ -93,13 +93,6 @@ void CToolTip::RemoveTool(HWND tool)
     SendMessageW(*this, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void CToolTip::UpdateTipText(HWND tool, const std::wstring& text)
-{
-    TOOLINFOW info = WindowTool(GetParent(tool) ? GetParent(tool) : tool, tool);
-    info.lpszText = const_cast<wchar_t*>(text.c_str());
-    SendMessageW(*this, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
-}
-
 void CToolTip::SetMaxTipWidth(int width)
 {
     SendMessageW(*this, TTM_SETMAXTIPWIDTH, 0, width);

@@ -30,7 +30,6 @@ public:
     // A tool that is a rectangle of a window's client area, with an id of the caller's choosing.
     bool AddTool(HWND window, UINT_PTR id, const RECT& rect, const std::wstring& text);
     void RemoveTool(HWND tool);
-    void UpdateTipText(HWND tool, const std::wstring& text);
 
     void SetMaxTipWidth(int width);
     void Activate(bool active);

@@ -160,12 +160,6 @@ bool CWnd::Subclass(HWND window)
     return Bind(window, true);
 }
 
-bool CWnd::SubclassDlgItem(UINT id, HWND parent)
-{
-    const HWND item = GetDlgItem(parent, static_cast<int>(id));
-    return item && Subclass(item);
-}
-
 bool CWnd::Attach(HWND window)
 {
     if (m_hwnd || !IsWindow(window) || FromHandle(window))

@@ -46,7 +46,6 @@ public:
 
     // Binds an existing window of this thread: its messages come here from now on.
     bool Subclass(HWND window);
-    bool SubclassDlgItem(UINT id, HWND parent);
 
     // Records a borrowed window; it is not subclassed and not destroyed by this object.
     bool Attach(HWND window);

@@ -49,17 +49,11 @@ CScanAppUISide::~CScanAppUISide()
 void CScanAppUISide::CreateUIServices()
 {
     m_broadcaster = std::make_unique<CMessageBroadcaster>();
-    g_broadcaster = m_broadcaster.get();
-    g_director = this;
-    g_host = GetHost();
-    g_settings = m_host.GetSettings();
+    m_commonUI = CreateCommonUI(static_cast<LANGID>(m_host.GetUILanguage() & 0xFFFF));
+    SetServicePointers({GetHost(), m_host.GetSettings(), m_host.GetShortcuts(), m_host.GetImages(),
+                        m_host.GetDeviceDiscovery(), this, m_commonUI.get(), m_broadcaster.get()});
     if (g_settings)
         g_settings->SetBroadcaster(m_broadcaster.get());
-    g_shortcuts = m_host.GetShortcuts();
-    g_images = m_host.GetImages();
-    g_discovery = m_host.GetDeviceDiscovery();
-    m_commonUI = CreateCommonUI(static_cast<LANGID>(m_host.GetUILanguage() & 0xFFFF));
-    g_commonUI = m_commonUI.get();
 }
 
 void CScanAppUISide::ClearUIServices() noexcept
@@ -71,14 +65,7 @@ void CScanAppUISide::ClearUIServices() noexcept
             Framework::ReportCurrentException("IScanSettings::SetBroadcaster");
         }
     }
-    g_commonUI = nullptr;
-    g_discovery = nullptr;
-    g_images = nullptr;
-    g_shortcuts = nullptr;
-    g_settings = nullptr;
-    g_host = nullptr;
-    g_director = nullptr;
-    g_broadcaster = nullptr;
+    ClearServicePointers();
 }
 
 int CScanAppUISide::RunMainDialog(HWND parent)

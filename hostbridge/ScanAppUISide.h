@@ -38,7 +38,7 @@ class CScanAppUISide final : public IScanAppUISide, public IScanAppUIDirector, p
 {
 public:
     explicit CScanAppUISide(IScanAppHostSide& host);
-    ~CScanAppUISide();
+    ~CScanAppUISide() override;
     CScanAppUISide(const CScanAppUISide&) = delete;
     CScanAppUISide& operator=(const CScanAppUISide&) = delete;
 

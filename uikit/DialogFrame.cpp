@@ -9,6 +9,8 @@
 
 #include <OrvanScanUI/Host.h>
 
+#include <cmath>
+
 namespace {
 
 // The close strip's frames: normal, pressed (not shown), hover, pressed (not shown), disabled.
@@ -241,7 +243,7 @@ int CBorderlessDialog::CaptionEnd() const
         return Scaled(kCaptionX + kCaptionWidth);
     Gdiplus::Graphics graphics(scratch.get());
     const Gdiplus::SizeF size = MeasureUiText(graphics, Caption(), CaptionStyle());
-    return Scaled(kCaptionX) + std::min(Scaled(kCaptionWidth), static_cast<int>(size.Width + 0.5f));
+    return Scaled(kCaptionX) + std::min(Scaled(kCaptionWidth), static_cast<int>(std::lround(size.Width)));
 }
 
 void CBorderlessDialog::PaintContent(Gdiplus::Graphics&) {}

@@ -230,3 +230,22 @@ CRtlPaintScope::~CRtlPaintScope()
     if (m_savedLayout != GDI_ERROR && (m_savedLayout & LAYOUT_RTL))
         SetLayout(m_dc, m_savedLayout);
 }
+
+bool PaintThroughBackBuffer(HWND window, HDC dc, const std::function<void(Gdiplus::Graphics&, const RECT&)>& paint,
+                            std::optional<Gdiplus::Color> ground)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return false;
+    Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
+    if (ground)
+        FillBitmap(buffer, *ground);
+    {
+        Gdiplus::Graphics graphics(&buffer);
+        paint(graphics, client);
+    }
+    CRtlPaintScope scope(window, dc, CRtlPaintScope::Drawing::AsIs);
+    scope.Graphics().DrawImage(&buffer, 0, 0, client.right, client.bottom);
+    return true;
+}

@@ -18,7 +18,9 @@
 
 #include <gdiplus.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using BitmapPtr = std::unique_ptr<Gdiplus::Bitmap>;
 
@@ -127,3 +129,10 @@ private:
     std::unique_ptr<Gdiplus::Graphics> m_graphics;
     std::unique_ptr<CRtlMirrorTransform> m_mirror;
 };
+
+// Paints a window's client area in one piece: `paint` draws into an ARGB back buffer of the client's size
+// (mirroring its drawing itself where it wants to), which is then copied to `dc` as it stands. With a
+// `ground`, the buffer is filled with it first, through FillBitmap. False, and nothing drawn, for an empty
+// client area. Between BeginPaint and EndPaint, on the window's thread.
+bool PaintThroughBackBuffer(HWND window, HDC dc, const std::function<void(Gdiplus::Graphics&, const RECT&)>& paint,
+                            std::optional<Gdiplus::Color> ground = std::nullopt);

@@ -9,6 +9,23 @@ Quelto::IScanAppUIDirector* g_director = nullptr;
 Quelto::ICommonUI* g_commonUI = nullptr;
 CMessageBroadcaster* g_broadcaster = nullptr;
 
+void SetServicePointers(const ServicePointers& services) noexcept
+{
+    g_host = services.host;
+    g_settings = services.settings;
+    g_shortcuts = services.shortcuts;
+    g_images = services.images;
+    g_discovery = services.discovery;
+    g_director = services.director;
+    g_commonUI = services.commonUI;
+    g_broadcaster = services.broadcaster;
+}
+
+void ClearServicePointers() noexcept
+{
+    SetServicePointers({});
+}
+
 const Quelto::ICommonUI& CurrentCommonUI()
 {
     if (g_commonUI)

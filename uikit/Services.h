@@ -26,6 +26,22 @@ extern Quelto::IScanAppUIDirector* g_director;
 extern Quelto::ICommonUI* g_commonUI;
 extern CMessageBroadcaster* g_broadcaster;
 
+// What the pointers observe, set together when an instance (or a test's host) comes and cleared together
+// when it goes.
+struct ServicePointers
+{
+    Quelto::IScanAppHostSide* host = nullptr;
+    Quelto::IScanSettings* settings = nullptr;
+    Quelto::IScanShortcuts* shortcuts = nullptr;
+    Quelto::IScanImages* images = nullptr;
+    Quelto::IDeviceDiscovery* discovery = nullptr;
+    Quelto::IScanAppUIDirector* director = nullptr;
+    Quelto::ICommonUI* commonUI = nullptr;
+    CMessageBroadcaster* broadcaster = nullptr;
+};
+void SetServicePointers(const ServicePointers& services) noexcept;
+void ClearServicePointers() noexcept;
+
 // The current language's metrics: g_commonUI's, or US English's while no instance has set it.
 const Quelto::ICommonUI& CurrentCommonUI();
 

@@ -53,7 +53,6 @@ public:
     virtual LogSettings& ResetDefaultSettings();
 
     const std::wstring& Name() const { return m_identity.name; }
-    bool IsInitialised() const { return m_initialised; }
     CLogSettingsStore* SettingsStore() const { return m_settingsBlock.Object(); }
     CExtMonitorSettings* MonitorSettings() const { return m_monitorBlock.Object(); }
     // The indentation text of the module's own log file (or of the store when it has none).

@@ -237,7 +237,7 @@ void CDeviceConfigDlg::StartSearch(bool allDevices)
     }
 }
 
-void CDeviceConfigDlg::RunSearch(HWND dialog, SearchOutcome outcome, std::wstring searchText)
+void CDeviceConfigDlg::RunSearch(HWND dialog, SearchOutcome outcome, const std::wstring& searchText)
 {
     try {
         if (g_discovery) {

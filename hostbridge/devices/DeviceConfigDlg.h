@@ -75,7 +75,7 @@ private:
     void ShowConfiguredDevice();
 
     void StartSearch(bool allDevices);
-    void RunSearch(HWND dialog, SearchOutcome outcome, std::wstring searchText);
+    void RunSearch(HWND dialog, SearchOutcome outcome, const std::wstring& searchText);
     void FinishSearch();
     void ShowRows(std::vector<DeviceRecord> records);
     void SetSearchControlsEnabled(bool on);

@@ -109,11 +109,3 @@ void CSelectDeviceDlg::OnMessage(Quelto::Notice code, int argument)
     // The list moves its own highlight with the same key next; the pick moves with it.
     m_picked = m_list.FollowArrowKey(argument, m_picked, HostDeviceCount());
 }
-
-std::optional<int> PickDevice(HWND owner)
-{
-    CSelectDeviceDlg picker;
-    if (picker.DoModal(owner) != IDOK)
-        return std::nullopt;
-    return picker.PickedIndex();
-}

@@ -12,8 +12,6 @@
 
 #include "framework/ToolTip.h"
 
-#include <optional>
-
 inline constexpr UINT IDC_DEVICE_SELECT = 1839;
 inline constexpr UINT IDC_DEVICE_CANCEL = 1125;
 inline constexpr UINT IDC_DEVICE_LIST = 1854;
@@ -42,6 +40,3 @@ private:
     CLumoraButton m_cancel;
     CToolTip m_toolTip;
 };
-
-// Runs the picker over the given owner: the chosen index after Select, nothing after anything else.
-std::optional<int> PickDevice(HWND owner);

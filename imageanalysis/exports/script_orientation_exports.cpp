@@ -45,20 +45,6 @@ void write_outputs(uint32_t* rotation_deg, uint32_t* script_id, double* orient_c
         *script_conf = result.script_conf;
 }
 
-uint32_t degrees_of(uint32_t orientation_code)
-{
-    switch (orientation_code) {
-    case orient_90:
-        return 90;
-    case orient_180:
-        return 180;
-    case orient_270:
-        return 270;
-    default:
-        return 0;
-    }
-}
-
 int zero_result(orient_result* result)
 {
     *result = orient_result{};
@@ -93,7 +79,7 @@ extern "C" int ORVANSCANUI_CALL ScriptOrientationDetection(uint32_t width, uint3
     if (engine)
         orient_reset(engine);
     if (status == orient_ok) {
-        result.orientation_code = degrees_of(result.orientation_code);
+        result.orientation_code = orient_degrees(result.orientation_code);
         result.orient_conf *= 100.0;
         result.script_conf *= 100.0;
         write_outputs(rotation_deg, script_id, orient_conf, script_conf, result);

@@ -95,6 +95,20 @@ uint32_t orient_working_dpi(uint32_t dpi)
     return dpi <= 200 ? 150 : 300;
 }
 
+uint32_t orient_degrees(uint32_t orientation_code)
+{
+    switch (orientation_code) {
+    case orient_90:
+        return 90;
+    case orient_180:
+        return 180;
+    case orient_270:
+        return 270;
+    default:
+        return 0;
+    }
+}
+
 int orient_extract_features(orient_engine* engine, const orient_image& image, int32_t features[k_feature_count])
 {
     if (!engine)

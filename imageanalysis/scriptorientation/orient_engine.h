@@ -36,6 +36,9 @@ enum orient_code : uint32_t
     orient_90 = 4
 };
 
+// The clockwise turn of an orientation code in degrees: 0, 90, 180 or 270 (0 for an unknown code).
+uint32_t orient_degrees(uint32_t orientation_code);
+
 enum orient_status : int
 {
     orient_ok = 0,

@@ -181,7 +181,7 @@ HRESULT SavePdf(const std::vector<Gdiplus::Bitmap*>& pages, const std::wstring& 
 std::wstring TemporaryNameBeside(const std::wstring& path)
 {
     for (unsigned attempt = GetTickCount() & 0xFFFF;; ++attempt) {
-        const std::wstring name = path + L"." + std::to_wstring(attempt) + L".partial";
+        std::wstring name = path + L"." + std::to_wstring(attempt) + L".partial";
         if (GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES)
             return name;
     }

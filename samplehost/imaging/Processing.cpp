@@ -95,7 +95,7 @@ std::vector<std::uint8_t> GreyBytes(const PixelBuffer& pixels)
     for (int y = 0; y < pixels.height; ++y) {
         const std::uint8_t* row = pixels.Row(y);
         for (int x = 0; x < pixels.width; ++x)
-            grey[static_cast<std::size_t>(y) * pixels.width + x] = Luminance(row + x * 3);
+            grey[static_cast<std::size_t>(y) * pixels.width + x] = Luminance(row + static_cast<std::size_t>(x) * 3);
     }
     return grey;
 }
@@ -130,7 +130,7 @@ void ToGrayscale(PixelBuffer& pixels)
     for (int y = 0; y < pixels.height; ++y) {
         std::uint8_t* row = pixels.Row(y);
         for (int x = 0; x < pixels.width; ++x) {
-            std::uint8_t* pixel = row + x * 3;
+            std::uint8_t* pixel = row + static_cast<std::size_t>(x) * 3;
             pixel[0] = pixel[1] = pixel[2] = Luminance(pixel);
         }
     }
@@ -141,7 +141,7 @@ void ToBlackAndWhite(PixelBuffer& pixels, int threshold)
     for (int y = 0; y < pixels.height; ++y) {
         std::uint8_t* row = pixels.Row(y);
         for (int x = 0; x < pixels.width; ++x) {
-            std::uint8_t* pixel = row + x * 3;
+            std::uint8_t* pixel = row + static_cast<std::size_t>(x) * 3;
             pixel[0] = pixel[1] = pixel[2] = Luminance(pixel) < threshold ? 0 : 255;
         }
     }

@@ -107,6 +107,7 @@ const std::vector<int> kResolutions = {75, 100, 150, 200, 300, 400, 600};
 std::vector<ChoiceDef> ResolutionChoices()
 {
     std::vector<ChoiceDef> choices;
+    choices.reserve(kResolutions.size());
     for (int ppi : kResolutions)
         choices.push_back({ppi, Text::Count});
     return choices;
@@ -323,24 +324,6 @@ const SettingDef* FindSetting(SettingId id)
 int ImageModeOf(int colorMode)
 {
     return colorMode == ColorMode::BlackAndWhite ? Quelto::kThresholdImageMode : colorMode;
-}
-
-std::optional<std::pair<float, float>> PageSizeInches(int choice)
-{
-    switch (choice) {
-    case PageSize::Legal:
-        return std::pair{8.5f, 14.0f};
-    case PageSize::A4:
-        return std::pair{8.27f, 11.69f};
-    case PageSize::A5:
-        return std::pair{5.83f, 8.27f};
-    case PageSize::Executive:
-        return std::pair{7.25f, 10.5f};
-    case Quelto::kCustomPageSize:
-        return std::nullopt;
-    default:
-        return std::pair{8.5f, 11.0f};
-    }
 }
 
 } // namespace SampleHost

@@ -114,7 +114,4 @@ const SettingDef* FindSetting(SettingId id);
 // The image mode (SettingId::ImageMode) that a colour mode scans in.
 int ImageModeOf(int colorMode);
 
-// The page size of a choice of SettingId::InputPageSize, in inches; nullopt for the custom size.
-std::optional<std::pair<float, float>> PageSizeInches(int choice);
-
 } // namespace SampleHost

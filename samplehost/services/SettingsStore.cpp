@@ -296,9 +296,6 @@ void CSettingsStore::Changed(SettingId id, Notices& notices)
         notices.emplace_back(Notice::DestinationChanged, 0);
         break;
     case S::ViewerZoom:
-        if (ReadInteger(S::SliderDragging) == 0)
-            notices.emplace_back(Notice::PageImageChanged, Quelto::NoticeArg::PageImageReplaced);
-        break;
     case S::SliderDragging:
         if (ReadInteger(S::SliderDragging) == 0)
             notices.emplace_back(Notice::PageImageChanged, Quelto::NoticeArg::PageImageReplaced);

@@ -225,6 +225,7 @@ HRESULT CSampleHost::SaveCopy(bool severalFiles, Quelto::FileType type, const st
     const bool oneFile = !severalFiles && (Quelto::HoldsSeveralPages(type) || edited.size() == 1);
     if (oneFile) {
         std::vector<Gdiplus::Bitmap*> pages;
+        pages.reserve(edited.size());
         for (const BitmapPtr& bitmap : edited)
             pages.push_back(bitmap.get());
         const std::wstring path = JoinPath(folder, name + extension);

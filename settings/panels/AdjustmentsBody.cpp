@@ -281,29 +281,21 @@ void CAdjustmentsBody::OnPaint()
 {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(Handle(), &paint);
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    if (client.right > 0 && client.bottom > 0) {
-        Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
-        FillPanelGround(buffer);
-        {
-            Gdiplus::Graphics graphics(&buffer);
-            graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
-            PaintCard(graphics, m_rotateCard);
-            PaintTitle(graphics, m_rotateCard, IDS_ROTATE, client.right);
-            PaintCard(graphics, m_exposureCard);
-            PaintTitle(graphics, m_exposureCard, IDS_EXPOSURE, client.right);
-            if (m_fileType) {
-                PaintCard(graphics, m_destinationCard);
-                PaintTitle(graphics, m_destinationCard, IDS_DESTINATION, client.right);
-            }
-            for (CTavoSliderCtrl* slider : {m_brightness.get(), m_contrast.get(), m_midtone.get(), m_threshold.get()})
-                if (slider != nullptr && slider->Handle() != nullptr && IsWindowVisible(slider->Handle()))
-                    slider->DrawCaption(graphics);
+    const auto paintStrip = [this](Gdiplus::Graphics& graphics, const RECT& client) {
+        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
+        PaintCard(graphics, m_rotateCard);
+        PaintTitle(graphics, m_rotateCard, IDS_ROTATE, client.right);
+        PaintCard(graphics, m_exposureCard);
+        PaintTitle(graphics, m_exposureCard, IDS_EXPOSURE, client.right);
+        if (m_fileType) {
+            PaintCard(graphics, m_destinationCard);
+            PaintTitle(graphics, m_destinationCard, IDS_DESTINATION, client.right);
         }
-        CRtlPaintScope scope(Handle(), dc, CRtlPaintScope::Drawing::AsIs);
-        scope.Graphics().DrawImage(&buffer, 0, 0, client.right, client.bottom);
-    }
+        for (CTavoSliderCtrl* slider : {m_brightness.get(), m_contrast.get(), m_midtone.get(), m_threshold.get()})
+            if (slider != nullptr && slider->Handle() != nullptr && IsWindowVisible(slider->Handle()))
+                slider->DrawCaption(graphics);
+    };
+    PaintThroughBackBuffer(Handle(), dc, paintStrip, kPanelGroundFill);
     EndPaint(Handle(), &paint);
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-const Gdiplus::Color kGround(0xFFF0F0F0);
 const Gdiplus::Color kCardWhite(0xFFFFFFFF);
 const Gdiplus::Color kCardLine(0xFFDCDCDC);
 
@@ -19,7 +18,7 @@ const Gdiplus::Color kCardLine(0xFFDCDCDC);
 
 void FillPanelGround(Gdiplus::Bitmap& buffer)
 {
-    FillBitmap(buffer, kGround);
+    FillBitmap(buffer, kPanelGroundFill);
 }
 
 void PaintCard(Gdiplus::Graphics& graphics, const Card& card)

@@ -25,6 +25,7 @@ struct Card
 
 // The panels' grey ground and their cards' white and bottom line.
 inline constexpr COLORREF kPanelGround = RGB(240, 240, 240);
+inline const Gdiplus::Color kPanelGroundFill{0xFFF0F0F0};
 void FillPanelGround(Gdiplus::Bitmap& buffer);
 void PaintCard(Gdiplus::Graphics& graphics, const Card& card);
 

@@ -1,5 +1,6 @@
 // Delete blank pages: switch and sensitivity.
 #include "settings/rollouts/RolloutCreators.h"
+#include "settings/rollouts/SwitchedSliderRollout.h"
 
 #include "resources/ResourceIds.h"
 
@@ -8,49 +9,29 @@ namespace {
 using Quelto::SettingId;
 
 constexpr UINT kHeaderId = 1083;
-constexpr UINT kSwitchId = 1131;
-constexpr UINT kSensitivityId = 1847;
 
-class CBlankPageRollout final : public CFeatureDlg
+constexpr SwitchedSliderRows kRows{.switchCaptionId = IDS_DELETE_BLANK_PAGES,
+                                   .switchSetting = SettingId::DeleteBlankPages,
+                                   .switchId = 1131,
+                                   .switchRow = 0,
+                                   .sensitivitySetting = SettingId::BlankPageSensitivity,
+                                   .sensitivityId = 1847,
+                                   .mirroredCaption = true,
+                                   .switchTipId = IDS_TIP_DELETE_BLANK_PAGES,
+                                   .sensitivityTipId = IDS_TIP_BLANK_PAGE_SENSITIVITY,
+                                   .sensitivityFollowsSwitch = true};
+
+class CBlankPageRollout final : public CSwitchedSliderRollout
 {
 public:
-    using CFeatureDlg::CFeatureDlg;
-
-protected:
-    void BuildRows() override
-    {
-        m_switch = AddCheckBox(IDS_DELETE_BLANK_PAGES, SettingId::DeleteBlankPages, kSwitchId, 0, 0, 0);
-        m_sensitivity = AddSlider(IDS_SENSITIVITY, IDS_SLIDER_LESS, IDS_SLIDER_MORE, SettingId::BlankPageSensitivity,
-                                  kSensitivityId, 0, 1, 4);
-        AddTooltip(m_switch, IDS_TIP_DELETE_BLANK_PAGES);
-        AddTooltip(m_sensitivity, IDS_TIP_BLANK_PAGE_SENSITIVITY);
-        SetRefreshOrder({m_switch, m_sensitivity});
-        PaintCaptionOf(m_sensitivity, true);
-    }
-
-    std::optional<bool> HeaderEnabled() const override { return Enabled(SettingId::DeleteBlankPages); }
-
-    void OnUpdate(int settingId) override
-    {
-        if (settingId == static_cast<int>(SettingId::DeleteBlankPages) && m_sensitivity != nullptr)
-            m_sensitivity->EnableAll(Enabled(SettingId::BlankPageSensitivity));
-        CFeatureDlg::OnUpdate(settingId);
-    }
-
-    void UpdateSummary() override
-    {
-        if (Value(SettingId::DeleteBlankPages) != 0 && Enabled(SettingId::DeleteBlankPages)) {
-            m_headerText = Text(IDS_ENABLED);
-            m_tabLine = Fitted(m_switch, Text(IDS_SUMMARY_BLANK_PAGE_REMOVE)) + L"\n";
-        } else {
-            m_headerText = Text(IDS_DISABLED);
-            m_tabLine.clear();
-        }
-    }
+    explicit CBlankPageRollout(CWnd& tabPage) : CSwitchedSliderRollout(tabPage, kRows) {}
 
 private:
-    CTavoCheckBox* m_switch = nullptr;
-    CTavoSliderCtrl* m_sensitivity = nullptr;
+    void SummaryWhileOn() override
+    {
+        m_headerText = Text(IDS_ENABLED);
+        m_tabLine = Fitted(Switch(), Text(IDS_SUMMARY_BLANK_PAGE_REMOVE)) + L"\n";
+    }
 };
 
 } // namespace

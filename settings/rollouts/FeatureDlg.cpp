@@ -148,12 +148,12 @@ void CFeatureDlg::PaintCaptionOf(const CTavoSliderCtrl* slider, bool mirrored)
     if (slider == nullptr)
         return;
     if (mirrored)
-        m_captionPainters.push_back([slider](Gdiplus::Graphics*, HDC dc) {
+        m_captionPainters.emplace_back([slider](Gdiplus::Graphics*, HDC dc) {
             if (dc != nullptr)
                 slider->DrawCaptionMirrored(dc);
         });
     else
-        m_captionPainters.push_back([slider](Gdiplus::Graphics* graphics, HDC) {
+        m_captionPainters.emplace_back([slider](Gdiplus::Graphics* graphics, HDC) {
             if (graphics != nullptr)
                 slider->DrawCaption(*graphics);
         });
@@ -163,7 +163,7 @@ void CFeatureDlg::PaintCaptionOf(const CTavoEdit* edit)
 {
     if (edit == nullptr)
         return;
-    m_captionPainters.push_back([edit](Gdiplus::Graphics* graphics, HDC) {
+    m_captionPainters.emplace_back([edit](Gdiplus::Graphics* graphics, HDC) {
         if (graphics != nullptr)
             edit->DrawCaption(*graphics);
     });
@@ -424,21 +424,9 @@ void CFeatureDlg::OnPaint()
 {
     PAINTSTRUCT paint{};
     const HDC dc = BeginPaint(Handle(), &paint);
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    if (client.right > 0 && client.bottom > 0) {
-        Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
-        {
-            Gdiplus::Graphics graphics(&buffer);
-            Paint(graphics);
-        }
-        {
-            CRtlPaintScope scope(Handle(), dc, CRtlPaintScope::Drawing::AsIs);
-            scope.Graphics().DrawImage(&buffer, 0, 0, client.right, client.bottom);
-        }
+    if (PaintThroughBackBuffer(Handle(), dc, [this](Gdiplus::Graphics& graphics, const RECT&) { Paint(graphics); }))
         for (const auto& painter : m_captionPainters)
             painter(nullptr, dc);
-    }
     EndPaint(Handle(), &paint);
 }
 

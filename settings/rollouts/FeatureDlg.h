@@ -56,7 +56,6 @@ public:
     bool IsOpen() const noexcept { return m_open; }
     // False when the header was laid out on a before-scan detail tab.
     bool IsAfterScan() const noexcept { return m_afterScan; }
-    const std::wstring& Title() const noexcept { return m_title; }
 
 protected:
     // The rollout's rows: called once by OnInitDialog, after the base's initialisation.

@@ -33,7 +33,6 @@ bool CDetailTab::OnInitDialog()
 
 void CDetailTab::Show(bool show)
 {
-    m_visible = show;
     ShowWindow(Handle(), show ? SW_SHOW : SW_HIDE);
     EnableMessages(show && m_built);
     if (show)

@@ -28,7 +28,6 @@ public:
     const std::wstring& Summary() const noexcept { return m_summary; }
     UINT HeaderId() const noexcept { return m_headerId; }
     int PanelKind() const noexcept { return m_panelKind; }
-    bool IsShown() const noexcept { return m_visible; }
     bool IsBuilt() const noexcept { return m_built; }
 
 protected:
@@ -45,7 +44,6 @@ private:
     CWnd& m_panel;
     UINT m_headerId = 0;
     int m_panelKind;
-    bool m_visible = false;
     bool m_built = false;
     RECT m_rect{};
 };

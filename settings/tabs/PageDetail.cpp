@@ -13,7 +13,6 @@
 
 namespace {
 
-using Quelto::Notice;
 using Quelto::SettingId;
 
 constexpr UINT kStraightenId = 1055;

@@ -68,13 +68,13 @@ void CRowsTab::SyncRows()
 void CRowsTab::PaintCaptionOf(const CTavoEdit* edit)
 {
     if (edit != nullptr)
-        m_captionPainters.push_back([edit](Gdiplus::Graphics& graphics) { edit->DrawCaption(graphics); });
+        m_captionPainters.emplace_back([edit](Gdiplus::Graphics& graphics) { edit->DrawCaption(graphics); });
 }
 
 void CRowsTab::PaintCaptionOf(const CTavoSliderCtrl* slider)
 {
     if (slider != nullptr)
-        m_captionPainters.push_back([slider](Gdiplus::Graphics& graphics) { slider->DrawCaption(graphics); });
+        m_captionPainters.emplace_back([slider](Gdiplus::Graphics& graphics) { slider->DrawCaption(graphics); });
 }
 
 void CRowsTab::AddTooltip(const CWnd* control, UINT textId)

@@ -16,7 +16,7 @@ using TarnUtils::CWin32Exception;
 
 [[gnu::noinline]] int Divide(int a, int b)
 {
-    return a / b;
+    return a / b; // NOLINT(clang-analyzer-core.DivideZero): the tests divide by zero on purpose
 }
 
 [[gnu::noinline]] int ReadAt(const volatile int* address)

@@ -108,7 +108,7 @@ public:
     }
     void Inner()
     {
-        auto trace = m_source.Trace();
+        auto trace = m_source.Trace(); // NOLINT(clang-analyzer-deadcode.DeadStores): its scope is what is logged
         throw std::runtime_error("leaves early");
     }
 
@@ -365,7 +365,7 @@ TEST_F(LoggingTest, AFaultWhileFormattingCostsOnlyThatLine)
 
 [[gnu::noinline]] int Divide(int a, int b)
 {
-    return a / b;
+    return a / b; // NOLINT(clang-analyzer-core.DivideZero): the tests divide by zero on purpose
 }
 
 TEST_F(LoggingTest, AnExitLineMarksATranslatedExceptionInFlight)

@@ -36,7 +36,7 @@ ULONG STDMETHODCALLTYPE Release(MonitorObject* self)
 }
 HRESULT STDMETHODCALLTYPE NotCalled(MonitorObject*)
 {
-    g_calls.push_back(L"a slot that is never called");
+    g_calls.emplace_back(L"a slot that is never called");
     return E_NOTIMPL;
 }
 HRESULT Record(const wchar_t* what, BSTR text)
@@ -65,7 +65,7 @@ HRESULT STDMETHODCALLTYPE FunctionLeft(MonitorObject*, BSTR name)
     return Record(L"Left", name);
 }
 
-#define SLOT(function) reinterpret_cast<const void*>(&function)
+#define SLOT(function) reinterpret_cast<const void*>(&(function))
 const void* const kSlots[] = {SLOT(QueryInterface), SLOT(AddRef),       SLOT(Release),         SLOT(NotCalled),
                               SLOT(NotCalled),      SLOT(NotCalled),    SLOT(NotCalled),       SLOT(Open),
                               SLOT(Close),          SLOT(ClassChanged), SLOT(FunctionEntered), SLOT(FunctionLeft)};

@@ -16,7 +16,7 @@ TEST(GdiOwners, AnObjectIsDeletedOnceByItsLastOwner)
     ASSERT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
     {
         CGdiBrush second(std::move(first));
-        EXPECT_FALSE(first);
+        EXPECT_FALSE(first); // NOLINT(bugprone-use-after-move): the moved-from owner is what is asked
         EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
     }
     EXPECT_EQ(GetObjectType(brush), 0u);

@@ -49,6 +49,8 @@ protected:
 
 TEST_F(HostBridge, NullHostGivesNoInstanceAndNullIsIgnored)
 {
+    ASSERT_NE(Library().create, nullptr);
+    ASSERT_NE(Library().destroy, nullptr);
     EXPECT_EQ(Library().create(nullptr), nullptr);
     Library().destroy(nullptr);
 }

@@ -309,8 +309,10 @@ bool SelectionRoundTrips(IScanSettings& settings)
     stored.corners[2] = {5.0f, 6.0f};
     settings.SetRecord(SettingId::SelectionGeometry, &stored, sizeof stored);
     SelectionGeometry read;
+    // The store hands back the bytes it was given, padding and all.
     return settings.GetRecord(SettingId::SelectionGeometry, &read, sizeof read) &&
-           std::memcmp(&read, &stored, sizeof read) == 0 && read.bounds == FloatRect{0.0f, 0.0f, 1.0f, 1.0f};
+           std::memcmp(&read, &stored, sizeof read) == 0 && // NOLINT(bugprone-suspicious-memory-comparison)
+           read.bounds == FloatRect{0.0f, 0.0f, 1.0f, 1.0f};
 }
 
 // A C caller and the DLL (C++) must agree on every record that crosses the analysis exports.

@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,10 +120,9 @@ public:
     const std::vector<std::string>& Faults() const { return m_faults; }
 
 private:
-    static std::wstring Size(Gdiplus::SizeF size)
+    static std::wstring Size(const Gdiplus::SizeF& size)
     {
-        return std::to_wstring(static_cast<int>(size.Width + 0.5f)) + L" x " +
-               std::to_wstring(static_cast<int>(size.Height + 0.5f));
+        return std::to_wstring(std::lround(size.Width)) + L" x " + std::to_wstring(std::lround(size.Height));
     }
 
     void Fault(const std::wstring& what) { m_faults.push_back(Narrow(m_where + L": " + what)); }

@@ -67,7 +67,7 @@ TEST_F(Pages, TheCurrentImageFitsTheViewerAndFollowsTheZoomButNotWhileDragging)
     EXPECT_EQ(fitted->GetHeight(), 300u);
     EXPECT_LE(fitted->GetWidth(), 360u);
     const int scale = images.GetProperty(ImageProperty::ViewerScale);
-    EXPECT_NEAR(scale, 300 * 1000 / 825, 2);
+    EXPECT_NEAR(scale, 300 * 1000 / 825.0, 2);
     EXPECT_EQ(images.GetProperty(ImageProperty::ReferenceZoom), 100);
 
     host.Settings().SetValue(SettingId::SliderDragging, 1);

@@ -91,7 +91,8 @@ TEST_F(SettingsStore, TextFloatRectAndRecordChangesAreBroadcastOnce)
 
     Quelto::SelectionGeometry back{};
     ASSERT_TRUE(store.GetRecord(SettingId::SelectionGeometry, &back, sizeof(back)));
-    EXPECT_EQ(std::memcmp(&back, &record, sizeof(record)), 0);
+    // The store hands back the bytes it was given, padding and all.
+    EXPECT_EQ(std::memcmp(&back, &record, sizeof(record)), 0); // NOLINT(bugprone-suspicious-memory-comparison)
     EXPECT_FALSE(store.GetRecord(SettingId::SelectionGeometry, &back, sizeof(back) - 8));
 }
 

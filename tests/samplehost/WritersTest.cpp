@@ -39,6 +39,7 @@ std::vector<BitmapPtr> ColouredPages()
 std::vector<Gdiplus::Bitmap*> Pointers(const std::vector<BitmapPtr>& pages)
 {
     std::vector<Gdiplus::Bitmap*> pointers;
+    pointers.reserve(pages.size());
     for (const BitmapPtr& page : pages)
         pointers.push_back(page.get());
     return pointers;

@@ -195,7 +195,7 @@ void CRandomUser::PressKey(WORD key, bool withCtrl)
 void CRandomUser::Wheel(POINT screen, int notches)
 {
     MoveTo(screen);
-    Mouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA));
+    Mouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches) * WHEEL_DELTA);
     Sleep(kInputPaceMs);
 }
 

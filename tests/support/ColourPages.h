@@ -46,9 +46,9 @@ inline void WriteColourPage(const std::wstring& path, const PageColour& colour, 
     bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
     std::string row(static_cast<std::size_t>(rowBytes), '\0');
     for (int x = 0; x < size.cx; ++x) {
-        row[static_cast<std::size_t>(x * 3)] = static_cast<char>(colour.b);
-        row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<char>(colour.g);
-        row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<char>(colour.r);
+        row[static_cast<std::size_t>(x) * 3] = static_cast<char>(colour.b);
+        row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>(colour.g);
+        row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<char>(colour.r);
     }
     for (int y = 0; y < size.cy; ++y)
         bytes += row;

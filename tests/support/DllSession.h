@@ -54,13 +54,16 @@ public:
     explicit CDllSession(SampleHost::HostConfig config = {}, SampleHost::CPageFeeder feeder = {})
         : host(std::move(config), std::move(feeder))
     {
-        ui = Library().create(&host);
+        // A DLL without the export leaves no instance, which the tests then report.
+        if (Library().create != nullptr)
+            ui = Library().create(&host);
         host.AttachUserInterface(ui);
     }
     ~CDllSession()
     {
         host.AttachUserInterface(nullptr);
-        Library().destroy(ui);
+        if (Library().destroy != nullptr)
+            Library().destroy(ui);
     }
     CDllSession(const CDllSession&) = delete;
     CDllSession& operator=(const CDllSession&) = delete;

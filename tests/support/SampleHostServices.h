@@ -70,7 +70,7 @@ public:
     void ConfigureDevices() override {}
 
 private:
-    int Show(ShownMessage message)
+    int Show(const ShownMessage& message)
     {
         messages.push_back(message);
         // A modal box takes the focus from the field that caused it and gives it back when it closes.
@@ -100,14 +100,7 @@ public:
     ~CSampleHostServices()
     {
         host.Settings().SetBroadcaster(nullptr);
-        g_host = nullptr;
-        g_settings = nullptr;
-        g_shortcuts = nullptr;
-        g_images = nullptr;
-        g_discovery = nullptr;
-        g_director = nullptr;
-        g_commonUI = nullptr;
-        g_broadcaster = nullptr;
+        ClearServicePointers();
         if (m_language != 0)
             Framework::SetResourceLanguage(Framework::kFallbackLanguage);
     }
@@ -129,14 +122,8 @@ private:
     {
         if (language != 0)
             Framework::SetResourceLanguage(language);
-        g_host = &host;
-        g_settings = &host.Settings();
-        g_shortcuts = host.GetShortcuts();
-        g_images = host.GetImages();
-        g_discovery = host.GetDeviceDiscovery();
-        g_director = &director;
-        g_commonUI = m_commonUI.get();
-        g_broadcaster = &m_broadcaster;
+        SetServicePointers({&host, &host.Settings(), host.GetShortcuts(), host.GetImages(), host.GetDeviceDiscovery(),
+                            &director, m_commonUI.get(), &m_broadcaster});
         host.Settings().SetBroadcaster(&m_broadcaster);
     }
 

@@ -27,15 +27,16 @@ public:
         RegDeleteTreeW(HKEY_CURRENT_USER, m_path.c_str());
     }
 
-    static void SetDword(const std::wstring& key, const wchar_t* name, DWORD value)
+    // Writes under the scratch key, which is HKEY_CURRENT_USER while the object lives.
+    void SetDword(const std::wstring& key, const wchar_t* name, DWORD value) const
     {
         Set(key, name, REG_DWORD, &value, sizeof(value));
     }
-    static void SetString(const std::wstring& key, const wchar_t* name, const std::wstring& value, DWORD type = REG_SZ)
+    void SetString(const std::wstring& key, const wchar_t* name, const std::wstring& value, DWORD type = REG_SZ) const
     {
         Set(key, name, type, value.c_str(), static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     }
-    static void DeleteTree(const std::wstring& key) { RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str()); }
+    void DeleteTree(const std::wstring& key) const { RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str()); }
 
 private:
     static void Set(const std::wstring& key, const wchar_t* name, DWORD type, const void* data, DWORD size)

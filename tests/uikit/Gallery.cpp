@@ -31,7 +31,7 @@ protected:
 
     void PaintContent(Gdiplus::Graphics& graphics) override
     {
-        const auto row = [&](int y, const wchar_t* text, TextStyle style) {
+        const auto row = [&](int y, const wchar_t* text, const TextStyle& style) {
             DrawUiText(graphics, text,
                        Gdiplus::RectF(static_cast<Gdiplus::REAL>(Scaled(20)), static_cast<Gdiplus::REAL>(y),
                                       static_cast<Gdiplus::REAL>(FrameSize().cx - Scaled(40)),

@@ -174,7 +174,7 @@ TEST(TextDrawer, AMirroredSurfaceDrawsLatinTextTheRightWayRound)
     const auto expectedInk = InkOf(expected);
     const auto mirroredInk = InkOf(mirrored);
     EXPECT_GT(expectedInk.count, 50);
-    EXPECT_NEAR(mirroredInk.count, expectedInk.count, expectedInk.count / 20);
+    EXPECT_NEAR(mirroredInk.count, expectedInk.count, expectedInk.count / 20.0);
     EXPECT_NEAR(mirroredInk.left, expectedInk.left, 1);
     EXPECT_NEAR(mirroredInk.right, expectedInk.right, 1);
 }

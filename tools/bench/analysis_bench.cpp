@@ -16,13 +16,12 @@
 #include "test_image.h"
 #include "text_page.h"
 
-#include <cstdio> // before jpeglib.h, which needs FILE
-
-#include <jpeglib.h>
+#include <jpeg_file.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -105,7 +104,7 @@ const std::wstring& page_jpeg_path(const test_image& page)
     static const std::wstring path = [&] {
         wchar_t folder[MAX_PATH];
         GetTempPathW(MAX_PATH, folder);
-        const std::wstring file = std::wstring(folder) + L"analysis-bench-page.jpg";
+        std::wstring file = std::wstring(folder) + L"analysis-bench-page.jpg";
         const std::vector<unsigned char> jpeg = encode_jpeg(page);
         FILE* out = _wfopen(file.c_str(), L"wb");
         if (out != nullptr) {
@@ -189,29 +188,7 @@ double median(std::vector<double> values)
 
 std::vector<unsigned char> encode_jpeg(const test_image& page)
 {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr errors{};
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &buffer, &size);
-    c.image_width = page.width;
-    c.image_height = page.height;
-    c.input_components = 1;
-    c.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, kQuality, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    for (uint32_t y = 0; y < page.height; ++y) {
-        JSAMPROW row = const_cast<JSAMPROW>(page.row(y));
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::vector<unsigned char> jpeg(buffer, buffer + size);
-    std::free(buffer);
-    return jpeg;
+    return jpeg_file::encode({page.pixels.data(), page.width, page.height, 1, page.bytes_per_line}, {kQuality});
 }
 
 double decode_milliseconds(const std::vector<unsigned char>& jpeg)
@@ -219,20 +196,7 @@ double decode_milliseconds(const std::vector<unsigned char>& jpeg)
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        jpeg_decompress_struct d{};
-        jpeg_error_mgr errors{};
-        d.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&d);
-        jpeg_mem_src(&d, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
-        jpeg_read_header(&d, TRUE);
-        jpeg_start_decompress(&d);
-        std::vector<unsigned char> pixels(static_cast<size_t>(d.output_width) * d.output_height);
-        while (d.output_scanline < d.output_height) {
-            JSAMPROW row = pixels.data() + static_cast<size_t>(d.output_scanline) * d.output_width;
-            jpeg_read_scanlines(&d, &row, 1);
-        }
-        jpeg_finish_decompress(&d);
-        jpeg_destroy_decompress(&d);
+        const jpeg_file::decoded page = jpeg_file::decode(jpeg);
         times.push_back(milliseconds_since(start));
     }
     return median(times);

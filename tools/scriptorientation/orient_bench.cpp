@@ -18,7 +18,7 @@
 
 #include <malloc.h>
 
-#include <jpeglib.h>
+#include <jpeg_file.h>
 
 namespace {
 
@@ -51,51 +51,6 @@ std::vector<uint8_t> text_like_page()
                 fill(x, y + em - 4, em / 2, 4);
         }
     return page;
-}
-
-std::vector<uint8_t> encode(const std::vector<uint8_t>& page)
-{
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = k_width;
-    info.image_height = k_height;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 85, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    for (uint32_t y = 0; y < k_height; ++y) {
-        JSAMPROW row = const_cast<uint8_t*>(page.data()) + static_cast<size_t>(y) * k_width;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<uint8_t> file(buffer, buffer + size);
-    std::free(buffer);
-    return file;
-}
-
-void decode(const std::vector<uint8_t>& file)
-{
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, file.data(), file.size());
-    jpeg_read_header(&info, TRUE);
-    jpeg_start_decompress(&info);
-    std::vector<uint8_t> row(static_cast<size_t>(info.output_width) * info.output_components);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW pointer = row.data();
-        jpeg_read_scanlines(&info, &pointer, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
 }
 
 double median_seconds(const std::function<void()>& work, int runs)
@@ -142,7 +97,7 @@ int main()
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024);
     const std::vector<uint8_t> page = text_like_page();
-    const std::vector<uint8_t> file = encode(page);
+    const std::vector<uint8_t> file = jpeg_file::encode({page.data(), k_width, k_height, 1, k_width}, {85});
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "orient-bench-page.jpg";
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
@@ -155,7 +110,7 @@ int main()
     auto jpeg_call = [&] { ScriptOrientationDetectionJpeg(wide_path.c_str(), &params, &result); };
     bitmap_call(); // loads the models, which are not counted
 
-    const double d = median_seconds([&] { decode(file); }, 7);
+    const double d = median_seconds([&] { jpeg_file::decode(file); }, 7);
     const double bitmap = median_seconds(bitmap_call, 7);
     const double jpeg = median_seconds(jpeg_call, 7);
     const double bitmap_mb = peak_growth_mb(bitmap_call);

@@ -29,20 +29,6 @@
 
 namespace {
 
-uint32_t degrees_of(uint32_t code)
-{
-    switch (code) {
-    case orient_90:
-        return 90;
-    case orient_180:
-        return 180;
-    case orient_270:
-        return 270;
-    default:
-        return 0;
-    }
-}
-
 // The lower ends of the resolution bands that the pooled figures are given for.
 constexpr int k_dpi_bands[] = {0, 100, 134, 167, 201, 301, 451};
 
@@ -69,11 +55,11 @@ int measure_rows(const std::string& files_text)
             orient_engine_result result{orient_0, script_roman, 0.0, 1.0};
             orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, 0, &result, scratch);
             const bool script_right = static_cast<int>(result.script_id) == row.script;
-            const bool turn_right = static_cast<int>(degrees_of(result.orientation_code)) == row.turn;
+            const bool turn_right = static_cast<int>(orient_degrees(result.orientation_code)) == row.turn;
             orient_engine_result hinted{orient_0, script_roman, 0.0, 1.0};
             orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, static_cast<uint32_t>(row.script),
                             &hinted, scratch);
-            const bool hinted_turn_right = static_cast<int>(degrees_of(hinted.orientation_code)) == row.turn;
+            const bool hinted_turn_right = static_cast<int>(orient_degrees(hinted.orientation_code)) == row.turn;
             const std::string key = row.source_script + " @" + std::to_string(row.resolution);
             for (auto* table : {&all, row.characters >= 200 ? &long_pages : nullptr}) {
                 if (!table)

@@ -1,6 +1,6 @@
 #include "scan_look.h"
 
-#include <jpeglib.h>
+#include <jpeg_file.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,40 +78,9 @@ void gaussian_blur(coverage_plane& plane, double sigma)
 
 void jpeg_round_trip(grey_page& page, int quality)
 {
-    jpeg_compress_struct compress{};
-    jpeg_error_mgr errors{};
-    compress.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&compress);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&compress, &buffer, &size);
-    compress.image_width = page.width;
-    compress.image_height = page.height;
-    compress.input_components = 1;
-    compress.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&compress);
-    jpeg_set_quality(&compress, quality, TRUE);
-    jpeg_start_compress(&compress, TRUE);
-    for (uint32_t y = 0; y < page.height; ++y) {
-        JSAMPROW row = page.pixels.data() + static_cast<size_t>(y) * page.width;
-        jpeg_write_scanlines(&compress, &row, 1);
-    }
-    jpeg_finish_compress(&compress);
-    jpeg_destroy_compress(&compress);
-
-    jpeg_decompress_struct decompress{};
-    decompress.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&decompress);
-    jpeg_mem_src(&decompress, buffer, size);
-    jpeg_read_header(&decompress, TRUE);
-    jpeg_start_decompress(&decompress);
-    for (uint32_t y = 0; y < page.height; ++y) {
-        JSAMPROW row = page.pixels.data() + static_cast<size_t>(y) * page.width;
-        jpeg_read_scanlines(&decompress, &row, 1);
-    }
-    jpeg_finish_decompress(&decompress);
-    jpeg_destroy_decompress(&decompress);
-    std::free(buffer);
+    const std::vector<uint8_t> file =
+        jpeg_file::encode({page.pixels.data(), page.width, page.height, 1, page.width}, {quality});
+    page.pixels = jpeg_file::decode(file).pixels;
 }
 
 grey_page scanned_look(coverage_plane plane, int dpi, std::mt19937& rng)

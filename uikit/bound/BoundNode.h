@@ -34,7 +34,6 @@ public:
 
     // A node that rereads the store after this control stored a change, in the order added.
     void AddDependant(CSync& node) { m_dependants.push_back(&node); }
-    const std::vector<CSync*>& Dependants() const noexcept { return m_dependants; }
 
     // Takes a window that lives and dies with this control; returns it.
     template <typename Window>

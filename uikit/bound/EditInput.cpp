@@ -47,7 +47,7 @@ double ReadDouble(const std::wstring& pointText)
     return value;
 }
 
-std::wstring ReplacePoint(std::wstring text, std::wstring_view separator)
+std::wstring ReplacePoint(const std::wstring& text, std::wstring_view separator)
 {
     std::wstring out;
     for (wchar_t c : text) {
@@ -164,6 +164,11 @@ int ToThousandths(double value) noexcept
     return static_cast<int>(thousandths);
 }
 
+int AddHalfAndTruncate(double value) noexcept
+{
+    return static_cast<int>(value + 0.5); // NOLINT(bugprone-incorrect-roundings): the truncation is the point
+}
+
 int ShownThousandths(int stored, bool centimetres) noexcept
 {
     if (!centimetres)
@@ -174,13 +179,13 @@ int ShownThousandths(int stored, bool centimetres) noexcept
 
 int InchThousandths(int shownCentimetres) noexcept
 {
-    return static_cast<int>(shownCentimetres / 2.54 + 0.5);
+    return AddHalfAndTruncate(shownCentimetres / 2.54);
 }
 
 int CentimetreEnd(int end) noexcept
 {
     const float product = static_cast<float>(end) * 2.54f;
-    return static_cast<int>(static_cast<double>(product) + 0.5);
+    return AddHalfAndTruncate(static_cast<double>(product));
 }
 
 std::wstring FormatDecimal(double value, std::wstring_view separator)

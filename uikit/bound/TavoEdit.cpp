@@ -490,9 +490,10 @@ void CTavoEdit::CheckNumberOnLeave()
         return;
     int value = EditInput::ToThousandths(EditInput::ReadMeasurement(text, m_decimalSeparator).value);
     const bool centimetres = IsOn(SettingId::ScanAreaUnits);
+    // Whole hundredths of a centimetre.
     const auto toCentimetres = [](int end) {
-        return static_cast<int>(static_cast<float>(std::lround(static_cast<float>(end) * 2.54f / 10.0f)) * 10.0f +
-                                0.5f);
+        return EditInput::AddHalfAndTruncate(static_cast<float>(std::lround(static_cast<float>(end) * 2.54f / 10.0f)) *
+                                             10.0f);
     };
     if (centimetres) {
         low = toCentimetres(low);
@@ -501,7 +502,7 @@ void CTavoEdit::CheckNumberOnLeave()
     if (value >= low && value <= high) {
         if (Store().GetValue(Setting()) != value) {
             if (centimetres)
-                value = static_cast<int>(static_cast<float>(std::lround(value / 2.54f / 10.0f)) * 10.0f + 0.5f);
+                value = EditInput::AddHalfAndTruncate(static_cast<float>(std::lround(value / 2.54f / 10.0f)) * 10.0f);
             StoreLive(value);
         }
         return;

@@ -13,7 +13,6 @@ public:
     bool Create(HWND parent, UINT id, const std::wstring& caption, const ControlBounds& bounds);
 
     void SetBackgroundColour(COLORREF colour);
-    COLORREF BackgroundColour() const noexcept { return m_background; }
 
     // The focus cue's rectangle: the client area widened S(3) to the left and deflated by 2.
     RECT FocusRect() const noexcept;

@@ -24,7 +24,6 @@ public:
     void SetTextColour(COLORREF colour);
     void SetBackgroundColour(COLORREF colour);
     COLORREF TextColour() const noexcept { return m_textColour; }
-    COLORREF BackgroundColour() const noexcept { return m_backgroundColour; }
     // The font in use; null before the first paint. WM_GETFONT answers it too, as a static control does.
     HFONT Font() const noexcept { return m_font.Get(); }
 

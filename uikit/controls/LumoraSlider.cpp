@@ -199,7 +199,8 @@ LRESULT CLumoraSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const POINT press{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const POINT centre = ThumbCentre();
     const double distance = std::hypot(press.x - centre.x, press.y - centre.y);
-    if (!(m_thumbHeight / 2 > distance))
+    const int reach = m_thumbHeight / 2;
+    if (!(reach > distance))
         return CTrackBar::WindowProc(message, wParam, lParam);
     RECT thumb{};
     SendMessageW(*this, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));

@@ -1,6 +1,7 @@
 #include "uikit/controls/StateImages.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -38,7 +39,8 @@ BitmapPtr Derive(Gdiplus::Bitmap& normal, Rule rule)
         Gdiplus::Ok)
         return nullptr;
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<ArgbPixel*>(static_cast<BYTE*>(data.Scan0) + y * data.Stride);
+        auto* row =
+            reinterpret_cast<ArgbPixel*>(static_cast<BYTE*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride);
         std::transform(row, row + width, row, rule);
     }
     copy->UnlockBits(&data);

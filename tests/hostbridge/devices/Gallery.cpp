@@ -46,7 +46,7 @@ public:
 int main(int argc, char** argv)
 {
     const std::string which = argc > 1 ? argv[1] : "config";
-    const DWORD shownMs = static_cast<DWORD>((argc > 2 ? std::atoi(argv[2]) : 10) * 1000);
+    const DWORD shownMs = static_cast<DWORD>(argc > 2 ? std::atoi(argv[2]) : 10) * 1000;
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);

@@ -64,8 +64,8 @@ TEST(StoredDevice, ReadsValuesWithANulAndUpToTheBuffer)
 {
     const CScratchRegistry registry;
     const std::wstring whole(kStoredValueCapacity, L'x');
-    CScratchRegistry::SetString(kStoredDeviceKey, L"HostName", whole + L'y');
-    CScratchRegistry::SetString(kStoredDeviceKey, L"IP Address", L"127.0.0.2");
+    registry.SetString(kStoredDeviceKey, L"HostName", whole + L'y');
+    registry.SetString(kStoredDeviceKey, L"IP Address", L"127.0.0.2");
     EXPECT_EQ(ReadStoredValue(g_registry, L"IP Address"), L"127.0.0.2");
     EXPECT_EQ(ReadStoredValue(g_registry, L"HostName"), L"") << "longer than the buffer";
 
@@ -73,7 +73,7 @@ TEST(StoredDevice, ReadsValuesWithANulAndUpToTheBuffer)
     filled.hostName = whole;
     ASSERT_TRUE(WriteStoredDevice(g_registry, filled));
     EXPECT_EQ(ReadStoredValue(g_registry, L"HostName"), whole) << "the full capacity, whatever the system adds";
-    CScratchRegistry::SetString(kStoredDeviceKey, L"HostName", whole);
+    registry.SetString(kStoredDeviceKey, L"HostName", whole);
     EXPECT_EQ(ReadStoredValue(g_registry, L"HostName"), whole) << "with its NUL";
     EXPECT_EQ(ReadStoredValue(g_registry, L"Missing"), L"");
 }
@@ -113,6 +113,7 @@ TEST(DeviceList, StoredDeviceLeadsOnceWhenTheSearchNamesOrFindsIt)
         SearchOutcome outcome{test.addressSearch, test.typed, kFirst.ipAddress, kFirst.hostName, stored, test.found};
         const std::vector<DeviceRecord> rows = ListedDevices(outcome);
         std::vector<std::wstring> addresses;
+        addresses.reserve(rows.size());
         for (const DeviceRecord& row : rows)
             addresses.push_back(row.ipAddress);
         EXPECT_EQ(addresses, test.rows) << test.name;

@@ -44,7 +44,7 @@ double corner_error(const multiphoto_region& region, const drawn_photo& photo)
     double worst = 0.0;
     for (const corner_point& expected : corners_of(photo)) {
         double nearest = 1e9;
-        for (int i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < 4; ++i)
             nearest = std::min(nearest,
                                std::hypot(region.corners[2 * i] - expected.x, region.corners[2 * i + 1] - expected.y));
         worst = std::max(worst, nearest);
@@ -154,7 +154,7 @@ TEST(MultiPhoto, APageWithoutPhotosIsKeptOnlyWhenItsShapeIsAPhotos)
 
 TEST(MultiPhoto, BadInputGivesNoRegion)
 {
-    const std::vector<std::uint8_t> pixels(64 * 64 * 3, 230);
+    const std::vector<std::uint8_t> pixels(std::size_t{64} * 64 * 3, 230);
     struct
     {
         const char* name;
@@ -190,6 +190,7 @@ TEST(MultiPhoto, CallsAtOnceFindTheSameAsOneAlone)
     std::vector<detection> together(4);
     {
         std::vector<std::jthread> threads;
+        threads.reserve(together.size());
         for (detection& d : together)
             threads.emplace_back([&d, &sheet] { d = detect(sheet); });
     }

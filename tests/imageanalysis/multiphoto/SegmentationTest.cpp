@@ -62,7 +62,7 @@ void reference_fill(std::deque<std::pair<int, int>> queue, const image_record& A
                 const bool by_mean = std::abs(pixel_at(B, ux, uy) - pixel_at(B, px, py)) <= 1;
                 if (by_level || by_mean) {
                     pixel_at(mask, ux, uy) = 0;
-                    queue.push_back({nx, ny});
+                    queue.emplace_back(nx, ny);
                 }
             }
     }

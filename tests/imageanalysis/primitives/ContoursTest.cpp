@@ -35,6 +35,8 @@ void trace(image_record& image, traced_contours& out, std::int32_t strict = 0)
 ::testing::AssertionResult is_closed_four_connected(const contour_entry& contour)
 {
     const contour_point* first = contour.first;
+    if (first == nullptr)
+        return ::testing::AssertionFailure() << "a contour without points";
     std::uint32_t points = 0;
     for (const contour_point* p = first; p != nullptr; p = p->next) {
         ++points;

@@ -11,7 +11,6 @@
 namespace {
 
 using jpeg_test::encode;
-using jpeg_test::encode_options;
 using jpeg_test::temp_file;
 
 struct decoded

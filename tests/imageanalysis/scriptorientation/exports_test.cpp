@@ -203,10 +203,12 @@ TEST(ScriptOrientationExports, ManyThreadsAtMixedResolutionsAnswerAsOneThreadDoe
         return result;
     };
     std::vector<orient_result> alone;
+    alone.reserve(jobs.size());
     for (const job& j : jobs)
         alone.push_back(detect(j));
     for (int round = 0; round < 3; ++round) {
         std::vector<std::future<orient_result>> running;
+        running.reserve(jobs.size());
         for (const job& j : jobs)
             running.push_back(std::async(std::launch::async, detect, std::cref(j)));
         for (size_t i = 0; i < jobs.size(); ++i) {

@@ -67,9 +67,9 @@ struct tiny_model
             labels.push_back(10 + c);
             counts.push_back(1);
         }
-        coefficient_values.assign(static_cast<size_t>(classes * (classes - 1)), 0.0);
+        coefficient_values.assign(static_cast<size_t>(classes) * static_cast<size_t>(classes - 1), 0.0);
         for (int r = 0; r + 1 < classes; ++r)
-            rows.push_back(coefficient_values.data() + r * classes);
+            rows.push_back(coefficient_values.data() + static_cast<ptrdiff_t>(r) * classes);
         bias = biases;
         slope.assign(bias.size(), sigmoid_slope);
         offset.assign(bias.size(), sigmoid_offset);

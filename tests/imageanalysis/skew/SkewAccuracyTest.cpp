@@ -73,6 +73,7 @@ TEST(SkewLayout, CallsAtOnceGiveTheAnglesOfCallsOneByOne)
     for (int i = 0; i < 3; ++i)
         alone[i] = measure_page(pages[i]) + measure_buffer(pages[i]);
     std::vector<std::thread> threads;
+    threads.reserve(3);
     for (int i = 0; i < 3; ++i)
         threads.emplace_back([&, i] { together[i] = measure_page(pages[i]) + measure_buffer(pages[i]); });
     for (std::thread& thread : threads)

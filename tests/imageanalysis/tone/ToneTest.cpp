@@ -95,7 +95,7 @@ TEST(AutoTone, PercentilesPlaceThePointsWithinTheirBounds)
         EXPECT_EQ(black_point(result), c.black) << c.name;
         EXPECT_EQ(white_point(result), c.white) << c.name;
         const int middle = (c.black + c.white) / 2;
-        EXPECT_EQ(result.curve[middle], static_cast<int>(255.0 / (c.white - c.black) * (middle - c.black) + 0.5))
+        EXPECT_EQ(result.curve[middle], static_cast<int>(std::lround(255.0 / (c.white - c.black) * (middle - c.black))))
             << c.name;
     }
 }

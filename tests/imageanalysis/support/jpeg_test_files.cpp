@@ -1,12 +1,10 @@
 #include "jpeg_test_files.h"
 
+#include <jpeg_file.h>
+
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <random>
-
-#include <jpeglib.h>
 
 namespace jpeg_test {
 
@@ -17,36 +15,15 @@ uint8_t pattern(uint32_t x, uint32_t y)
 
 std::vector<uint8_t> encode(const encode_options& options)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = options.width;
-    info.image_height = options.height;
-    info.input_components = options.components;
-    info.in_color_space = options.components == 1 ? JCS_GRAYSCALE : (options.components == 3 ? JCS_RGB : JCS_CMYK);
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, options.quality, TRUE);
-    if (options.progressive)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(options.width) * static_cast<size_t>(options.components));
-    for (uint32_t y = 0; y < options.height; ++y) {
+    const size_t bytes_per_line = static_cast<size_t>(options.width) * static_cast<size_t>(options.components);
+    std::vector<uint8_t> pixels(bytes_per_line * options.height);
+    for (uint32_t y = 0; y < options.height; ++y)
         for (uint32_t x = 0; x < options.width; ++x)
             for (int c = 0; c < options.components; ++c)
-                row[static_cast<size_t>(x) * static_cast<size_t>(options.components) + static_cast<size_t>(c)] =
-                    pattern(x, y);
-        JSAMPROW pointer = row.data();
-        jpeg_write_scanlines(&info, &pointer, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<uint8_t> file(buffer, buffer + size);
-    std::free(buffer);
-    return file;
+                pixels[y * bytes_per_line + static_cast<size_t>(x) * static_cast<size_t>(options.components) +
+                       static_cast<size_t>(c)] = pattern(x, y);
+    return jpeg_file::encode({pixels.data(), options.width, options.height, options.components, bytes_per_line},
+                             {options.quality, options.progressive});
 }
 
 void set_frame_size(std::vector<uint8_t>& file, uint32_t width, uint32_t height)
@@ -68,7 +45,7 @@ temp_file::temp_file(const std::vector<uint8_t>& bytes)
     static const unsigned process_tag = std::random_device{}();
     static std::atomic<int> counter{0};
     m_path = std::filesystem::temp_directory_path() /
-             ("rowpipe-test-" + std::to_string(process_tag) + "-" + std::to_string(counter++) + ".jpg");
+             ("analysis-test-" + std::to_string(process_tag) + "-" + std::to_string(counter++) + ".jpg");
     std::ofstream out(m_path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
