@@ -489,10 +489,12 @@ std::wstring CDeviceConfigDlg::RowText(int row, bool whole) const
     const DeviceRecord& record = m_records[static_cast<std::size_t>(row)];
     if (whole)
         return DeviceDisplayName(record);
-    // The text, with its "...", stays clear of the current device's marker at the row's right end.
-    const int clearOfMarker = m_list.ClientRect().right - Scaled(kMarkerRightInset) - Scaled(kRowTextX) -
-                              Scaled(kMarkerGap) - m_list.TextWidth(L"...");
-    return FittedRowText(record, std::min(Metric(MetricId::DeviceRowTextWidth), clearOfMarker),
+    // The text, with its "...", stays inside the row, and in the current device's row clear of its marker at
+    // the right end; the other rows keep that room for their text.
+    const bool marked = !m_currentAddress.empty() && record.ipAddress == m_currentAddress;
+    const int rightEnd = m_list.ClientRect().right - (marked ? Scaled(kMarkerRightInset) + Scaled(kMarkerGap) : 0);
+    const int room = rightEnd - Scaled(kRowTextX) - m_list.TextWidth(L"...");
+    return FittedRowText(record, std::min(Metric(MetricId::DeviceRowTextWidth), room),
                          [this](const std::wstring& text) { return m_list.TextWidth(text); });
 }
 

@@ -386,3 +386,43 @@ TEST_F(DeviceDialogs, TheKeyboardStillReachesTheDialogAfterApplyOrASearchDisable
         services.director.Take();
     }
 }
+
+TEST_F(DeviceDialogs, OnlyTheCurrentDevicesRowGivesUpRoomForItsMarker)
+{
+    CSampleHostServices services;
+    DeviceRecord stored = FoundDevice(L"Orvan ScanStation 210", L"127.0.0.1");
+    stored.serialNo = L"OVN0210B0417";
+    ASSERT_TRUE(WriteStoredDevice(TarnWinApi::g_registryApi, stored));
+    DeviceRecord other = stored;
+    other.ipAddress = L"10.0.0.8";
+    CScriptedDiscovery discovery({other});
+    g_discovery = &discovery;
+    CDeviceConfigDlg dialog(m_standIn.Site());
+    // The list's own text is the row text drawn for the row that the keyboard selects.
+    const auto drawnText = [&] {
+        std::array<wchar_t, 256> text{};
+        GetWindowTextW(dialog.List().Handle(), text.data(), static_cast<int>(text.size()));
+        return std::wstring(text.data());
+    };
+    const std::wstring whole = L"Orvan ScanStation 210 (OVN0210B0417)";
+    // Each drawn text is the whole one, or a start of it followed by "...".
+    const auto shownOfWhole = [&](const std::wstring& text) {
+        const bool cut = text.size() > 3 && text.substr(text.size() - 3) == L"...";
+        return whole.rfind(cut ? text.substr(0, text.size() - 3) : text, 0) == 0 && (cut || text == whole);
+    };
+    RunModal(dialog, [&] {
+        ClickButton(dialog.Handle(), IDC_DEVICE_SHOW_ALL);
+        ASSERT_TRUE(PumpPreTranslatedUntil([&] { return !dialog.Searching() && dialog.Records().size() == 2; }));
+        SetFocus(dialog.List().Handle());
+        PressKey(VK_DOWN);
+        ASSERT_TRUE(PumpPreTranslatedUntil([&] { return dialog.SelectedRow() == 1 && !drawnText().empty(); }));
+        const std::wstring unmarked = drawnText();
+        PressKey(VK_UP);
+        ASSERT_TRUE(PumpPreTranslatedUntil([&] { return dialog.SelectedRow() == 0 && drawnText() != unmarked; }));
+        const std::wstring marked = drawnText();
+        EXPECT_TRUE(shownOfWhole(unmarked)) << unmarked;
+        EXPECT_TRUE(shownOfWhole(marked)) << marked;
+        EXPECT_NE(marked, whole) << "the marker takes room";
+        EXPECT_GT(unmarked.size(), marked.size()) << "a row without the marker keeps that room for its text";
+    });
+}
