@@ -5,6 +5,9 @@
 #include "uikit/Fonts.h"
 #include "uikit/controls/RightToLeft.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -57,6 +60,21 @@ CGdiFont CreateBoxFont()
     return CreateUiGdiFont(Scaled(kBoxFontHeight), FontWeight::Bold);
 }
 
+std::wstring FitBoxText(HDC dc, const std::wstring& text, int room)
+{
+    SIZE whole{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &whole);
+    if (whole.cx <= room)
+        return text;
+    constexpr wchar_t kEllipsis[] = L"\u2026";
+    SIZE dots{};
+    GetTextExtentPoint32W(dc, kEllipsis, 1, &dots);
+    int fits = 0;
+    GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()),
+                          std::max(0, room - static_cast<int>(dots.cx)), &fits, nullptr, &whole);
+    return text.substr(0, static_cast<std::size_t>(fits)) + kEllipsis;
+}
+
 void PaintBoxFace(HWND window, HDC target, const BoxFace& face)
 {
     RECT client{};
@@ -92,8 +110,10 @@ void PaintBoxFace(HWND window, HDC target, const BoxFace& face)
             options |= ETO_RTLREADING;
             x = width - origin.x;
         }
-        ExtTextOutW(memory, x, origin.y, options, &textArea, face.text.c_str(), static_cast<UINT>(face.text.size()),
-                    nullptr);
+        const std::wstring text = face.ellipsis
+                                      ? FitBoxText(memory, face.text, mirrored ? x - textArea.left : textArea.right - x)
+                                      : face.text;
+        ExtTextOutW(memory, x, origin.y, options, &textArea, text.c_str(), static_cast<UINT>(text.size()), nullptr);
         SetTextColor(memory, oldText);
         SetBkColor(memory, oldBack);
     }

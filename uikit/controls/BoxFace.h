@@ -19,9 +19,10 @@ COLORREF BoxSeparatorColour(bool enabled) noexcept;
 
 struct BoxFace
 {
-    std::wstring text;       // drawn as it is (cut by the caller when it must fit)
+    std::wstring text;       // drawn as it is, cut at the text area (or see `ellipsis`)
     COLORREF textColour = 0; // the caller's colour for the state
     UINT textOptions = ETO_OPAQUE | ETO_CLIPPED;
+    bool ellipsis = false; // a text wider than the text area is cut and ended with an ellipsis
     bool enabled = true;
     bool hovering = false;
     bool focused = false;               // the focus cue on the text area
@@ -40,5 +41,9 @@ CGdiFont CreateBoxFont();
 // The text's origin for the box font selected into the DC, in client coordinates: x half the widest
 // character less 2, y centred in the text area.
 POINT BoxTextOrigin(HDC dc, const RECT& textArea) noexcept;
+
+// The text as it fits `room` pixels in the DC's font: whole, or cut and ended with an ellipsis, so that a long
+// choice never ends in half a letter at the arrow.
+std::wstring FitBoxText(HDC dc, const std::wstring& text, int room);
 
 void PaintBoxFace(HWND window, HDC target, const BoxFace& face);

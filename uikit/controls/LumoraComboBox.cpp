@@ -75,6 +75,7 @@ void CLumoraComboBox::DrawControl(HDC dc)
         face.text = ItemText(selected);
     face.textColour = enabled ? kText : kDisabledText;
     face.textOptions = kTextOptions;
+    face.ellipsis = true;
     face.enabled = enabled;
     face.hovering = Hovering();
     face.focused = GetFocus() == Handle();

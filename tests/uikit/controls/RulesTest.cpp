@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "uikit/CommonUI.h"
+#include "uikit/controls/BoxFace.h"
 #include "uikit/controls/FeatureCombo.h"
 #include "uikit/controls/LumoraSlider.h"
 #include "uikit/controls/StateImages.h"
@@ -79,6 +80,33 @@ TEST(FitText, KeepsSurrogatePairsWhole)
     std::wstring text = L"ab\xD83D\xDCC4\xD83D\xDCC4\xD83D\xDCC4";
     FeatureCombo::FitTextToWidth(text, 70, TenEach); // 6 characters, less 3, end inside a pair
     EXPECT_EQ(text, L"ab");
+}
+
+TEST(FitBoxText, AWideChoiceEndsInAnEllipsisWithinItsRoom)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    const CGdiFont font = CreateBoxFont();
+    const HGDIOBJ old = SelectObject(dc, font.Get());
+    const auto width = [dc](const std::wstring& text) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    const std::wstring choice = L"Local or Network Folder";
+    const int whole = width(choice);
+    EXPECT_EQ(FitBoxText(dc, choice, whole), choice) << "a text that fits stays whole";
+    for (const int room : {whole - 1, whole / 2, 1}) {
+        const std::wstring cut = FitBoxText(dc, choice, room);
+        ASSERT_FALSE(cut.empty());
+        EXPECT_EQ(cut.back(), L'\u2026') << room;
+        EXPECT_EQ(choice.rfind(cut.substr(0, cut.size() - 1), 0), 0u) << "the start of the text: " << room;
+        if (cut.size() > 1) {
+            EXPECT_LE(width(cut), room) << room;
+        }
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
 }
 
 TEST(SliderGeometry, PlacesTheThumbAndLeansTheArch)
