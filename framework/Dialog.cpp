@@ -63,6 +63,19 @@ private:
     HWND m_owner;
 };
 
+// The dialog manager looks for the button whose mnemonic a typed character is by walking the dialog's shown,
+// enabled windows from the focus until it comes back to the focus. From a focus inside a hidden or disabled
+// window it never comes back under Wine, and the thread spins for ever; such a character is left to the
+// focused window, as no button it could reach is shown and enabled there anyway.
+bool FocusOutOfMnemonicReach(HWND focus)
+{
+    const HWND root = GetAncestor(focus, GA_ROOT);
+    for (HWND parent = GetParent(focus); parent && parent != root; parent = GetParent(parent))
+        if ((GetWindowLongW(parent, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE)
+            return true;
+    return false;
+}
+
 } // namespace
 
 CDialog::CDialog(const DialogFrame& frame) : m_built(std::in_place, frame) {}
@@ -178,6 +191,8 @@ bool CDialog::PreTranslateMessage(MSG& message)
         return false;
     if ((GetWindowLongW(Handle(), GWL_STYLE) & WS_CHILD) && KeepEnterAndEscape(message))
         return true;
+    if ((message.message == WM_CHAR || message.message == WM_SYSCHAR) && FocusOutOfMnemonicReach(message.hwnd))
+        return false;
     return IsDialogMessageW(Handle(), &message) != FALSE;
 }
 

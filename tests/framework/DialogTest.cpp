@@ -16,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -398,6 +399,44 @@ TEST(ChildDialog, ConsumesItsFieldsKeysEndsNothingAndKeepsItsCommands)
         std::copy_if(main.panel.commands.begin(), main.panel.commands.end(), std::back_inserter(clicks),
                      [](WPARAM command) { return HIWORD(command) == BN_CLICKED; });
         EXPECT_EQ(clicks, (std::vector<WPARAM>{kPanelOnlyCommand, IDOK, IDCANCEL, kPanelButton}));
+        EXPECT_TRUE(main.commands.empty());
+    }
+}
+
+// A character typed while the focus sits in a disabled or hidden part of the dialog does not hang the
+// thread: the dialog manager looks for a button with that mnemonic by walking the dialog's shown, enabled
+// windows from the focus until it comes back to it, and under Wine, from there, it never came back.
+TEST(ChildDialog, ACharacterWithTheFocusInADisabledOrHiddenPanelDoesNotHang)
+{
+    COwnerFrame owner;
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "disabled");
+        DialogFrame panelFrame;
+        panelFrame.style = WS_CHILD | WS_VISIBLE | DS_SETFONT | DS_FIXEDSYS | DS_CONTROL;
+        panelFrame.exStyle = WS_EX_CONTROLPARENT;
+        panelFrame.width = 140;
+        panelFrame.height = 60;
+        CMainDialog main(panelFrame);
+        bool typing = true;
+        main.whenRunning = [&] {
+            if (!typing) {
+                PostMessageW(main, kDone, 0, 0);
+                return;
+            }
+            typing = false;
+            // A button wants no characters, so the search runs.
+            SetFocus(main.panel.button);
+            if (hidden)
+                // Hiding the panel would take the focus out of it; a hidden window can still be given it.
+                SetWindowLongW(main.panel, GWL_STYLE, GetWindowLongW(main.panel, GWL_STYLE) & ~WS_VISIBLE);
+            else
+                EnableWindow(main.panel, FALSE);
+            ASSERT_EQ(GetFocus(), main.panel.button.Handle());
+            for (const WPARAM character : {WPARAM{'x'}, WPARAM{1}})
+                PostMessageW(main.panel.button, WM_CHAR, character, 1);
+            PostMessageW(main, kRunning, 0, 0);
+        };
+        EXPECT_EQ(main.DoModal(owner), 1);
         EXPECT_TRUE(main.commands.empty());
     }
 }

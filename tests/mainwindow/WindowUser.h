@@ -9,10 +9,12 @@
 
 #include <windows.h>
 
+#include "ThreadStack.h"
 #include "UiWait.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,7 @@ public:
     static constexpr UINT kSecondButton = 1845;
     static constexpr UINT kProgressCancel = 1840;
     static constexpr DWORD kDeadlineMs = 15000;
+    static constexpr DWORD kPointerDeadlineMs = 1000;
 
     CWindowUser() : m_uiThread(GetCurrentThreadId())
     {
@@ -79,11 +82,11 @@ public:
         using Result = decltype(function());
         if constexpr (std::is_void_v<Result>) {
             std::function<void()> call = [&] { function(); };
-            SendMessageW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call));
+            Call(call);
         } else {
             Result result{};
             std::function<void()> call = [&] { result = function(); };
-            SendMessageW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call));
+            Call(call);
             return result;
         }
     }
@@ -377,13 +380,42 @@ public:
 private:
     // The pointer is put in place and its move reported relative to there: the screen the program sees may
     // be sized otherwise than the display, which would skew an absolute move.
+    // On a loaded machine the display's report of an earlier move can come in after this one: the pointer is
+    // put again until the system has it where it was put.
     static void PointAt(POINT screen)
     {
-        SetCursorPos(screen.x, screen.y);
-        INPUT move{};
-        move.type = INPUT_MOUSE;
-        move.mi.dwFlags = MOUSEEVENTF_MOVE;
-        SendInput(1, &move, sizeof(move));
+        const auto put = [&] {
+            SetCursorPos(screen.x, screen.y);
+            INPUT move{};
+            move.type = INPUT_MOUSE;
+            move.mi.dwFlags = MOUSEEVENTF_MOVE;
+            SendInput(1, &move, sizeof(move));
+        };
+        put();
+        UntilDeadline(
+            [&] {
+                POINT now{};
+                return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+            },
+            [&] {
+                Sleep(10);
+                put();
+            },
+            kPointerDeadlineMs);
+    }
+
+    // A UI thread that does not take the call within this long is hung: the test cannot go on, and ends
+    // with where that thread stands.
+    static constexpr UINT kHungMs = 60000;
+    void Call(std::function<void()>& call)
+    {
+        DWORD_PTR ignored = 0;
+        if (SendMessageTimeoutW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call), SMTO_NORMAL, kHungMs, &ignored))
+            return;
+        fprintf(stderr, "the window's thread has not answered for %u s; it stands at:\n%s", kHungMs / 1000,
+                StackOf(m_uiThread).c_str());
+        fflush(stderr);
+        TerminateProcess(GetCurrentProcess(), 3);
     }
 
     static LRESULT CALLBACK CallProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

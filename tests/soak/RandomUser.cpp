@@ -1,5 +1,6 @@
 #include "RandomUser.h"
 
+#include "ThreadStack.h"
 #include "UiWait.h"
 
 #include <algorithm>
@@ -307,8 +308,10 @@ std::wstring CRandomUser::Health()
         return {};
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutW(m_main, WM_NULL, 0, 0, SMTO_NORMAL, kHealthDeadlineMs, &answer) && MainAlive() &&
-        GetLastError() == ERROR_TIMEOUT)
-        return L"the window does not answer (hung)";
+        GetLastError() == ERROR_TIMEOUT) {
+        const std::string stack = OrvanTests::StackOf(GetWindowThreadProcessId(m_main, nullptr));
+        return L"the window does not answer (hung); its thread stands at:\n" + std::wstring(stack.begin(), stack.end());
+    }
     std::wstring problem;
     const bool recovered = OrvanTests::WaitUntil(
         [&] {
