@@ -226,6 +226,16 @@ int offset_bin(double dx, double dy, bool aligned_is_level)
     return k_level_bin + (falling ? -a : a);
 }
 
+constexpr int k_quadrants = 4;
+constexpr int k_edges = quarter_degree_steps::k_largest_step + 1; // a quadrant's diagonal, then its ratios
+
+// Merge steps of every sweep over n points.
+double sweep_steps(size_t n)
+{
+    const double points = static_cast<double>(n);
+    return n < 2 ? 0.0 : k_quadrants * k_edges * points * std::log2(points);
+}
+
 // One quadrant of directions seen as the flat rising one: the points with the coordinates (X, Y)
 // that turn it so, in order of X, and of Y downwards where X ties (so that such pairs never ascend).
 // Its pairs q < r with X(q) < X(r) and 0 < dY <= dX (dY < dX where the diagonal belongs to the
@@ -425,9 +435,8 @@ void count_by_sweeps(const std::vector<double>& xs, const std::vector<double>& y
     if (n < 2)
         return;
     const quarter_degree_steps& steps = steps_table();
-    constexpr int k_edges = quarter_degree_steps::k_largest_step + 1; // the diagonal, then the ratios
-    std::array<quadrant, 4> quadrants = {quadrant_of(xs, ys, false, false), quadrant_of(xs, ys, false, true),
-                                         quadrant_of(xs, ys, true, false), quadrant_of(xs, ys, true, true)};
+    std::array<quadrant, k_quadrants> quadrants = {quadrant_of(xs, ys, false, false), quadrant_of(xs, ys, false, true),
+                                                   quadrant_of(xs, ys, true, false), quadrant_of(xs, ys, true, true)};
     // Values y - t x of pairs that rounding could order against the formula lie within a few units in
     // the last place of the largest coordinate of each other.
     double largest = 1.0;
@@ -435,12 +444,11 @@ void count_by_sweeps(const std::vector<double>& xs, const std::vector<double>& y
         largest = std::max({largest, std::abs(xs[i]), std::abs(ys[i])});
     const double near = 32.0 * std::ldexp(largest, -53);
 
-    std::array<std::array<uint64_t, k_edges>, 4> beyond{};
-    const double steps_each = static_cast<double>(n) * std::log2(static_cast<double>(n));
-    const unsigned workers = workers_for(4.0 * k_edges * steps_each);
+    std::array<std::array<uint64_t, k_edges>, k_quadrants> beyond{};
+    const unsigned workers = workers_for(sweep_steps(n));
     run_shared(workers, [&](unsigned worker) {
         edge_sweep sweep(n);
-        for (unsigned task = worker; task < 4 * k_edges; task += workers) {
+        for (unsigned task = worker; task < k_quadrants * k_edges; task += workers) {
             const unsigned quarter = task / k_edges, edge = task % k_edges;
             const double t = edge == 0 ? 0.0 : steps.first_ratio(static_cast<int>(edge));
             beyond[quarter][edge] = sweep.pairs_beyond(quadrants[quarter], t, near);
@@ -448,7 +456,7 @@ void count_by_sweeps(const std::vector<double>& xs, const std::vector<double>& y
     });
 
     uint64_t leveled = static_cast<uint64_t>(n) * (n - 1) / 2;
-    for (size_t quarter = 0; quarter < 4; ++quarter) {
+    for (size_t quarter = 0; quarter < k_quadrants; ++quarter) {
         // Pairs beyond the diagonal lie beyond every edge: the flat pairs of step a or more are the rest.
         const std::array<uint64_t, k_edges>& b = beyond[quarter];
         for (int a = 1; a < k_edges; ++a) {
@@ -468,12 +476,13 @@ void count_pair_directions(const std::vector<double>& xs, const std::vector<doub
                            pair_counting counting)
 {
     if (counting == pair_counting::cheapest) {
-        // Sweeps cost 724 n log n steps, each dearer than a pair's (about half as dear, measured).
+        // A merge step of a sweep took about half the time of a pair's step, measured on 11,700 centres
+        // (either way about 0.25 s): below some 9,000 centres pairs are cheaper.
         constexpr double k_sweep_step_in_pair_steps = 0.5;
         const double n = static_cast<double>(xs.size());
         const double pairs = 0.5 * n * (n - 1);
-        const double sweeps = n < 2 ? 0 : 724.0 * n * std::log2(n) * k_sweep_step_in_pair_steps;
-        counting = pairs <= sweeps ? pair_counting::pair_by_pair : pair_counting::sweeps;
+        counting = pairs <= sweep_steps(xs.size()) * k_sweep_step_in_pair_steps ? pair_counting::pair_by_pair
+                                                                                : pair_counting::sweeps;
     }
     if (counting == pair_counting::sweeps && steps_table().agrees())
         count_by_sweeps(xs, ys, histogram);
