@@ -3,14 +3,13 @@
 // angle; its confidence is the peak's height over the next-highest bin away from it, measured in
 // standard deviations of the histogram and read through the standard normal distribution.
 // Regions on one row or one column all land at 0 degrees; a significant peak elsewhere wins over
-// that bin. Tilts below 0.6 degrees are reported as level. The cost is one step a pair of regions.
+// that bin. Tilts below 0.6 degrees are reported as level. The histogram itself is counted in
+// pair_directions.cpp.
 #include "pagetype/page_type_analyzer.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <thread>
 
 namespace pagetype {
 namespace {
@@ -18,13 +17,11 @@ namespace {
 constexpr int k_bins = 361;
 constexpr int k_level_bin = 180;
 constexpr int k_bins_per_degree = 4;
-constexpr double k_quarter_degrees_per_radian = 229.1831180523142;
 constexpr double k_radians_per_quarter_degree = 0.004363323129986111;
 constexpr double k_smallest_tilt = 0.010472975511966666; // radians
 constexpr int k_widest_tied_peaks = 5;                   // bins
 constexpr int k_peak_shoulder = 2;                       // bins beside the peak left out of the rival search
 constexpr double k_significant_tilt = 0.975;
-constexpr double k_aligned = 1e-6;
 constexpr int k_bad_arguments = -1;
 
 // Phi(z) - 0.5 for z = 0.0, 0.1, .. 3.1, to four decimals as printed in the usual tables.
@@ -46,11 +43,11 @@ struct bin_statistics
 {
     double mean = 0;
     double deviation = 0;
-    uint32_t largest = 0;
+    uint64_t largest = 0;
 };
 
 template <typename Skip>
-bin_statistics statistics_of_bins(const uint32_t* histogram, int count, Skip skip)
+bin_statistics statistics_of_bins(const uint64_t* histogram, int count, Skip skip)
 {
     bin_statistics result;
     double sum = 0;
@@ -76,189 +73,12 @@ bin_statistics statistics_of_bins(const uint32_t* histogram, int count, Skip ski
     return result;
 }
 
-int largest_bin(const uint32_t* histogram, int count)
+int largest_bin(const uint64_t* histogram, int count)
 {
     return static_cast<int>(std::max_element(histogram, histogram + count) - histogram);
 }
 
-// The fold of a pair's direction into a quarter-degree step, a(r) = round(atan(r) x 229.18..) for the
-// ratio r of the shorter to the longer side of the pair's offset (0..1).
-long long quarter_degree_step(double ratio)
-{
-    return round_half_away(std::atan(ratio) * k_quarter_degrees_per_radian);
-}
-
-// The pair loop runs once for every pair of regions, so the step is read from a table of the ratios
-// at which it changes, found once by bisection over the doubles with the formula itself. The table
-// agrees with the formula wherever the formula never steps back as the ratio grows. Away from a
-// change that holds whatever the rounding of atan, since a rounding error far smaller than a step
-// cannot carry the value across a half; next to each change it is checked over a window of doubles
-// wider than any such error. Should a check fail, every step is computed by the formula.
-class quarter_degree_steps
-{
-public:
-    quarter_degree_steps()
-    {
-        m_first_ratio[0] = -1.0; // below every ratio
-        for (int step = 1; step <= k_largest_step; ++step) {
-            m_first_ratio[step] = first_ratio_of(step);
-            m_table_agrees = m_table_agrees && steps_once_at(step, m_first_ratio[step]);
-        }
-        m_first_ratio[k_largest_step + 1] = 2.0;
-        for (int c = 0; c <= k_cells; ++c) {
-            const int step = static_cast<int>(quarter_degree_step(static_cast<double>(c) / k_cells));
-            const double change = m_first_ratio[step + 1];
-            m_cells[c].step = step;
-            m_cells[c].change = change < static_cast<double>(c + 1) / k_cells ? change : 2.0;
-        }
-    }
-
-    // The step of a ratio in 0..1. Cells are narrower than any step (a step spans at least
-    // 1 / 229 in ratio), so at most one change lies inside a cell.
-    int step(double ratio) const
-    {
-        if (!m_table_agrees) [[unlikely]]
-            return static_cast<int>(quarter_degree_step(ratio));
-        const cell& c = m_cells[static_cast<int>(ratio * k_cells)];
-        return c.step + (ratio >= c.change);
-    }
-
-private:
-    static constexpr int k_largest_step = 180;
-    static constexpr int k_cells = 1024;
-    static constexpr int k_checked_neighbours = 64;
-
-    // Positive doubles are ordered as their bit patterns.
-    static double first_ratio_of(int step)
-    {
-        uint64_t low = 0, high = std::bit_cast<uint64_t>(1.0);
-        while (high - low > 1) {
-            const uint64_t middle = low + (high - low) / 2;
-            if (quarter_degree_step(std::bit_cast<double>(middle)) >= step)
-                high = middle;
-            else
-                low = middle;
-        }
-        return std::bit_cast<double>(high);
-    }
-
-    static bool steps_once_at(int step, double first)
-    {
-        const uint64_t bits = std::bit_cast<uint64_t>(first);
-        for (uint64_t k = 1; k <= k_checked_neighbours; ++k) {
-            if (quarter_degree_step(std::bit_cast<double>(bits - k)) >= step ||
-                quarter_degree_step(std::bit_cast<double>(bits + k - 1)) < step)
-                return false;
-        }
-        return true;
-    }
-
-    // The step at a cell's start, and the ratio inside the cell at which it grows by one (2 for none).
-    struct cell
-    {
-        double change;
-        int step;
-    };
-
-    double m_first_ratio[k_largest_step + 2];
-    cell m_cells[k_cells + 1];
-    bool m_table_agrees = true;
-};
-
-const quarter_degree_steps& steps_table()
-{
-    static const quarter_degree_steps table;
-    return table;
-}
-
-// Counts the direction bins of the pairs (i, j), j > i, for the rows i = first, first + stride, ...
-// A direction is folded into -45..+45 degrees modulo a right angle: a flat offset by its angle to
-// the rows, a steep one by its angle to the columns with the sign turned. Each row is done in
-// blocks: the ratios of a block are computed in one loop that the compiler can widen, their bins
-// in a second one.
-void count_pair_directions(const double* xs, const double* ys, size_t n, size_t first, size_t stride,
-                           uint32_t* histogram)
-{
-    constexpr size_t k_block = 256;
-    constexpr int k_lanes = 4; // interleaved counts, so that pairs in one bin do not wait for each other
-    uint32_t lanes[k_lanes][k_bins] = {};
-    // A pair's ratio, negative when its direction falls (bins below 180). A pair on one row or
-    // column has ratio 0, which is step 0: bin 180.
-    double ratios[k_block];
-    const quarter_degree_steps& steps = steps_table();
-    for (size_t i = first; i < n; i += stride) {
-        const double xi = xs[i], yi = ys[i];
-        for (size_t block = i + 1; block < n; block += k_block) {
-            const size_t count = std::min(k_block, n - block);
-            const double* bx = xs + block;
-            const double* by = ys + block;
-            for (size_t k = 0; k < count; ++k) {
-                const double dx = bx[k] - xi, dy = by[k] - yi;
-                const double ax = std::abs(dx), ay = std::abs(dy);
-                // Written with bit operations, without branches that random directions would
-                // mispredict: the floor keeps an aligned pair's quotient finite, and its ratio is then 0.
-                const double ratio = std::min(ax, ay) / std::max(std::max(ax, ay), k_aligned);
-                const uint64_t kept = uint64_t{0} - static_cast<uint64_t>(std::min(ax, ay) >= k_aligned);
-                const uint64_t falling =
-                    (std::bit_cast<uint64_t>(dx) ^ std::bit_cast<uint64_t>(dy)) >> 63 ^ static_cast<uint64_t>(ax < ay);
-                ratios[k] = std::bit_cast<double>((std::bit_cast<uint64_t>(ratio) | falling << 63) & kept);
-            }
-            for (size_t k = 0; k < count; ++k) {
-                const double ratio = ratios[k];
-                const int a = steps.step(std::abs(ratio));
-                ++lanes[k % k_lanes][k_level_bin + (ratio < 0 ? -a : a)];
-            }
-        }
-    }
-    for (int lane = 0; lane < k_lanes; ++lane) {
-        for (int bin = 0; bin < k_bins; ++bin)
-            histogram[bin] += lanes[lane][bin];
-    }
-}
-
-// The pairs grow with the square of the regions (nearly a million on a page of text, a billion on a
-// page of 45,000 specks), so their rows are shared out among a few threads, each counting into its
-// own histogram. A thread that cannot be started has its rows counted here.
-void count_all_pair_directions(const std::vector<double>& xs, const std::vector<double>& ys, uint32_t* histogram)
-{
-    constexpr double k_pairs_per_worker = 2.5e5; // a millisecond or two of work
-    constexpr unsigned k_most_workers = 4;
-    const size_t n = xs.size();
-    const double pairs = 0.5 * static_cast<double>(n) * static_cast<double>(n > 0 ? n - 1 : 0);
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned workers = static_cast<unsigned>(
-        std::clamp(pairs / k_pairs_per_worker, 1.0, static_cast<double>(std::min(hardware, k_most_workers))));
-    std::vector<std::array<uint32_t, k_bins>> counts(workers, std::array<uint32_t, k_bins>{});
-    std::vector<std::thread> threads;
-    std::vector<unsigned> not_started;
-    for (unsigned worker = 1; worker < workers; ++worker) {
-        try {
-            threads.emplace_back(count_pair_directions, xs.data(), ys.data(), n, size_t{worker}, size_t{workers},
-                                 counts[worker].data());
-        } catch (...) {
-            not_started.push_back(worker);
-        }
-    }
-    count_pair_directions(xs.data(), ys.data(), n, 0, workers, counts[0].data());
-    for (unsigned worker : not_started)
-        count_pair_directions(xs.data(), ys.data(), n, worker, workers, counts[worker].data());
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::array<uint32_t, k_bins>& partial : counts) {
-        for (int bin = 0; bin < k_bins; ++bin)
-            histogram[bin] += partial[static_cast<size_t>(bin)];
-    }
-}
-
 } // namespace
-
-int direction_bin(double dx, double dy)
-{
-    uint32_t histogram[k_bins] = {};
-    const double xs[2] = {0.0, dx}, ys[2] = {0.0, dy};
-    count_pair_directions(xs, ys, 2, 0, 1, histogram);
-    return largest_bin(histogram, k_bins);
-}
 
 double normal_tail_value(double z)
 {
@@ -276,7 +96,7 @@ double normal_tail_value(double z)
     return below + (x - (k - 1)) * (table[static_cast<size_t>(k)] - below);
 }
 
-int peak_confidence(const uint32_t* histogram, int count, int peak, double& confidence)
+int peak_confidence(const uint64_t* histogram, int count, int peak, double& confidence)
 {
     confidence = 0.0;
     if (!histogram || count < 1 || peak < 0 || peak >= count)
@@ -290,7 +110,7 @@ int peak_confidence(const uint32_t* histogram, int count, int peak, double& conf
     return k_status_success;
 }
 
-void suppress_zero_bin(uint32_t* histogram, int count, int step)
+void suppress_zero_bin(uint64_t* histogram, int count, int step)
 {
     if (count != k_bins || step != k_bins_per_degree)
         return;
@@ -312,7 +132,7 @@ void suppress_zero_bin(uint32_t* histogram, int count, int step)
         others.deviation < 1e-6 ? 0.0 : (static_cast<double>(histogram[centre]) - others.largest) / others.deviation;
     if (2.0 * normal_tail_value(z) < k_significant_tilt)
         return;
-    histogram[k_level_bin] = static_cast<uint32_t>(round_half_away(others.mean));
+    histogram[k_level_bin] = static_cast<uint64_t>(round_half_away(others.mean));
 }
 
 int find_dominant_direction(const std::vector<page_region>& regions, double& angle, double& confidence)
@@ -330,8 +150,8 @@ int find_dominant_direction(const std::vector<page_region>& regions, double& ang
         centre_x.push_back(x);
         centre_y.push_back(y);
     }
-    uint32_t histogram[k_bins] = {};
-    count_all_pair_directions(centre_x, centre_y, histogram);
+    uint64_t histogram[k_bins] = {};
+    count_pair_directions(centre_x, centre_y, histogram);
     suppress_zero_bin(histogram, k_bins, k_bins_per_degree);
 
     const int peak = largest_bin(histogram, k_bins);

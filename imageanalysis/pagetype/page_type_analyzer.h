@@ -155,9 +155,19 @@ int count_solid_cores(const page_analyzer& analyzer, const page_region& region);
 
 // Dominant direction.
 int direction_bin(double dx, double dy); // the histogram bin of one pair's offset
+// Adds the bins of every pair of the points (xs[i], ys[i]) to the 361 of `histogram`. Pair by pair
+// or by sweeps along the bins' edges, the counts are the same; `cheapest` takes the cheaper way.
+enum class pair_counting
+{
+    cheapest,
+    pair_by_pair,
+    sweeps
+};
+void count_pair_directions(const std::vector<double>& xs, const std::vector<double>& ys, uint64_t* histogram,
+                           pair_counting counting = pair_counting::cheapest);
 int find_dominant_direction(const std::vector<page_region>& regions, double& angle, double& confidence);
-void suppress_zero_bin(uint32_t* histogram, int count, int step);
-int peak_confidence(const uint32_t* histogram, int count, int peak, double& confidence);
+void suppress_zero_bin(uint64_t* histogram, int count, int step);
+int peak_confidence(const uint64_t* histogram, int count, int peak, double& confidence);
 double normal_tail_value(double z);
 
 // Text and picture passes.

@@ -54,9 +54,9 @@ public:
     }
     ~CWindowUser()
     {
-        if (m_thread.joinable())
-            m_thread.join();
+        Join();
         DestroyWindow(m_calls);
+        CloseHandle(m_scriptEnded);
     }
     CWindowUser(const CWindowUser&) = delete;
     CWindowUser& operator=(const CWindowUser&) = delete;
@@ -67,12 +67,20 @@ public:
         m_thread = std::thread([this, script = std::move(script)] {
             script(*this);
             CloseIfOpen();
+            SetEvent(m_scriptEnded);
         });
     }
+    // Waits for the script to end. A script may still ask the UI thread (OnUi) after the window has closed
+    // before it expected, and wait for an answer: the questions are answered meanwhile, or both would wait.
     void Join()
     {
-        if (m_thread.joinable())
-            m_thread.join();
+        if (!m_thread.joinable())
+            return;
+        while (MsgWaitForMultipleObjectsEx(1, &m_scriptEnded, INFINITE, QS_SENDMESSAGE, 0) == WAIT_OBJECT_0 + 1) {
+            MSG message;
+            PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        m_thread.join();
     }
 
     // Runs the function on the UI thread and answers its result.
@@ -444,6 +452,7 @@ private:
 
     const DWORD m_uiThread;
     HWND m_calls = nullptr;
+    HANDLE m_scriptEnded = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread m_thread;
 };
 

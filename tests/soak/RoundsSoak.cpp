@@ -29,8 +29,10 @@ using S = Quelto::SettingId;
 
 constexpr int kCheckRounds = 4;
 constexpr int kPagesInFeeder = 3;
-// The heap may keep a little more after many rounds without anything leaking: what the allocator keeps
-// of freed blocks. A leak of a page image a round (a 75-ppi page is about 500 kB) passes this in a few rounds.
+// What the process may grow by without anything leaking. Measured under Wine 8: the first twenty rounds add
+// 0.7 to 1.7 MB, caches that Wine fills once, and later rounds a few kB each (0.2 MB from round 20 to 80).
+// A leak of a page image a round (a 75-ppi page is about 500 kB) passes this in a few rounds; the C++
+// runtime's pool that each load kept until unloading gave it back (110 kB a round in all) passed it in 40.
 constexpr double kMemorySlackMb = 4.0;
 
 // The kernel handles of this process, from the system's handle table: Wine answers GetProcessHandleCount
@@ -100,6 +102,31 @@ void Print(int round, const Holdings& h)
     std::fflush(stdout);
 }
 
+// The library's two user-interface exports, as a host finds them.
+struct UiExports
+{
+    Quelto::CreateUIInstanceFunction create;
+    Quelto::DestroyUIInstanceFunction destroy;
+};
+
+UiExports ExportsOf(HMODULE dll)
+{
+    return {reinterpret_cast<Quelto::CreateUIInstanceFunction>(
+                reinterpret_cast<void*>(GetProcAddress(dll, Quelto::kCreateUIInstanceName))),
+            reinterpret_cast<Quelto::DestroyUIInstanceFunction>(
+                reinterpret_cast<void*>(GetProcAddress(dll, Quelto::kDestroyUIInstanceName)))};
+}
+
+// Makes an instance for a host of its own and destroys it again; false when none was made.
+bool CreateAndDestroyInstance(HMODULE dll)
+{
+    const UiExports exports = ExportsOf(dll);
+    SampleHost::CSampleHost host{SampleHost::HostConfig{}};
+    Quelto::IScanAppUISide* ui = exports.create(&host);
+    exports.destroy(ui);
+    return ui != nullptr;
+}
+
 // One round; false (with a failure) when the window did not scan, save and close.
 bool Round(const std::filesystem::path& pages, const std::filesystem::path& out)
 {
@@ -107,10 +134,7 @@ bool Round(const std::filesystem::path& pages, const std::filesystem::path& out)
     EXPECT_NE(dll, nullptr);
     if (!dll)
         return false;
-    const auto create = reinterpret_cast<Quelto::CreateUIInstanceFunction>(
-        reinterpret_cast<void*>(GetProcAddress(dll, Quelto::kCreateUIInstanceName)));
-    const auto destroy = reinterpret_cast<Quelto::DestroyUIInstanceFunction>(
-        reinterpret_cast<void*>(GetProcAddress(dll, Quelto::kDestroyUIInstanceName)));
+    const auto [create, destroy] = ExportsOf(dll);
     bool saved = false;
     {
         SampleHost::HostConfig config;
@@ -178,6 +202,44 @@ TEST(Rounds, LoadToUnloadEndsWhereTheFirstRoundEnded)
     }
 }
 
+// The bytes in use on the process's heaps, block by block.
+std::size_t HeapBytesInUse()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    std::size_t inUse = 0;
+    for (HANDLE heap : heaps) {
+        if (!HeapLock(heap))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+            inUse += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? entry.cbData : 0;
+        HeapUnlock(heap);
+    }
+    return inUse;
+}
+
+// Each load of the library starts the C++ runtime linked into it, which sets aside a pool of about 71 kB
+// for exceptions thrown while memory is short; unloading the library must give it back. Measured under
+// Wine 8: without that, every load kept 73 kB of heap in use, a trivial DLL of the same toolchain as well,
+// while a DLL without the runtime kept nothing.
+TEST(Rounds, UnloadingGivesBackWhatEachLoadTook)
+{
+    constexpr int kLoads = 8;
+    constexpr std::size_t kMostKeptBytes = 16 * 1024; // for all the loads after the first
+    std::size_t afterFirst = 0;
+    for (int load = 0; load <= kLoads; ++load) {
+        const HMODULE dll = LoadLibraryW(OrvanTests::BuiltDllPath().c_str());
+        ASSERT_NE(dll, nullptr);
+        EXPECT_TRUE(CreateAndDestroyInstance(dll));
+        ASSERT_TRUE(FreeLibrary(dll));
+        if (load == 0)
+            afterFirst = HeapBytesInUse();
+    }
+    const std::size_t now = HeapBytesInUse();
+    EXPECT_LE(now, afterFirst + kMostKeptBytes) << "heap bytes in use after " << kLoads << " more loads";
+}
+
 // With the log on, the library's traced calls set up its turning of structured exceptions into C++ ones;
 // once the library is unloaded, an exception of the host's goes to the host's own handlers alone.
 TEST(Rounds, AnExceptionAfterTheLibraryIsUnloadedStaysTheHosts)
@@ -189,14 +251,7 @@ TEST(Rounds, AnExceptionAfterTheLibraryIsUnloadedStaysTheHosts)
     registry.SetString(logKey, L"LogFileName", scratch / L"log.txt");
     const HMODULE dll = LoadLibraryW(OrvanTests::BuiltDllPath().c_str());
     ASSERT_NE(dll, nullptr);
-    {
-        SampleHost::CSampleHost host{SampleHost::HostConfig{}};
-        const auto create = reinterpret_cast<Quelto::CreateUIInstanceFunction>(
-            reinterpret_cast<void*>(GetProcAddress(dll, Quelto::kCreateUIInstanceName)));
-        const auto destroy = reinterpret_cast<Quelto::DestroyUIInstanceFunction>(
-            reinterpret_cast<void*>(GetProcAddress(dll, Quelto::kDestroyUIInstanceName)));
-        destroy(create(&host));
-    }
+    CreateAndDestroyInstance(dll);
     ASSERT_TRUE(FreeLibrary(dll));
     ASSERT_NE(GetFileAttributesW((scratch / L"log.txt").c_str()), INVALID_FILE_ATTRIBUTES) << "nothing was logged";
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace pagetype {
 namespace {
@@ -53,6 +54,67 @@ TEST(PageTypeDirection, BinsAgreeWithTheFormulaEverywhere)
     }
 }
 
+// Centres of the kinds that set rounding against a count by sweeps: on a pixel grid (rows, columns
+// and diagonals tie exactly), on the edges of bins seen from one centre, a few thousandths of a pixel
+// apart (where the rule for aligned pairs decides), and the regions of a speckled page.
+struct centre_set
+{
+    const char* what;
+    std::vector<double> xs, ys;
+};
+
+std::vector<centre_set> centre_sets()
+{
+    analysis_test::page_random random(23);
+    std::vector<centre_set> sets;
+    centre_set grid{"grid", {}, {}};
+    for (int i = 0; i < 600; ++i) {
+        grid.xs.push_back(random.between(0, 40));
+        grid.ys.push_back(random.between(0, 40) + 0.5);
+    }
+    sets.push_back(grid);
+    centre_set edges{"bin edges", {100.0}, {200.0}};
+    for (int half = 1; half < 360; half += 2) {
+        const double ratio = std::tan(half * 0.5 / 229.1831180523142);
+        const double d = random.between(10, 3000);
+        for (const double r : {std::nextafter(ratio, 0.0), ratio, std::nextafter(ratio, 2.0)}) {
+            edges.xs.push_back(100.0 + d);
+            edges.ys.push_back(200.0 + d * r);
+            edges.xs.push_back(100.0 - d * r);
+            edges.ys.push_back(200.0 + d);
+        }
+    }
+    sets.push_back(edges);
+    centre_set close{"close", {}, {}};
+    for (int i = 0; i < 400; ++i) {
+        close.xs.push_back(500.0 + random.between(0, 9) * 1e-7 + (i % 3) * 100.0);
+        close.ys.push_back(700.0 + random.between(0, 99) * 3e-6);
+    }
+    sets.push_back(close);
+    test_image page = test_image::filled(640, 825, 1, k_paper);
+    analysis_test::draw_specks(page, 6250, 2, 4);
+    centre_set specks{"specks", {}, {}};
+    for (const page_region& region : analysed_regions(page).regions) {
+        double x = 0, y = 0;
+        spans_centroid(region.spans, x, y);
+        specks.xs.push_back(x);
+        specks.ys.push_back(y);
+    }
+    sets.push_back(specks);
+    return sets;
+}
+
+TEST(PageTypeDirection, SweepsCountWhatThePairLoopCounts)
+{
+    for (const centre_set& set : centre_sets()) {
+        uint64_t by_pairs[361] = {}, by_sweeps[361] = {};
+        count_pair_directions(set.xs, set.ys, by_pairs, pair_counting::pair_by_pair);
+        count_pair_directions(set.xs, set.ys, by_sweeps, pair_counting::sweeps);
+        for (int bin = 0; bin < 361; ++bin)
+            ASSERT_EQ(by_sweeps[bin], by_pairs[bin]) << set.what << ", bin " << bin;
+    }
+}
+
 TEST(PageTypeDirection, FindsTheTiltOfTextLines)
 {
     const double tilts[] = {0.0, 3.0, -2.0};
@@ -81,8 +143,8 @@ TEST(PageTypeDirection, NormalTableAndConfidence)
     EXPECT_EQ(normal_tail_value(-1.0), 0.0);
     EXPECT_LT(normal_tail_value(10.0), 0.5);
 
-    uint32_t flat[361];
-    std::fill(std::begin(flat), std::end(flat), 3u);
+    uint64_t flat[361];
+    std::fill(std::begin(flat), std::end(flat), uint64_t{3});
     double confidence = 1;
     EXPECT_EQ(peak_confidence(flat, 361, 180, confidence), k_status_success);
     EXPECT_EQ(confidence, 0.0);
