@@ -149,13 +149,25 @@ public:
         return WaitUntil(condition, timeoutMs);
     }
 
-    // Clicks the middle of a window with the real mouse.
+    // Clicks the middle of a window with the real mouse. A window may still be on its way (the screens slide
+    // into place) or be covered for a moment: it is clicked once it stands still with the pointer over it or
+    // over its parent (a disabled or transparent control lets the parent answer), or at the deadline.
     static void ClickWindow(HWND window)
     {
-        RECT rect{};
-        GetWindowRect(window, &rect);
-        PointAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-        Sleep(30);
+        UntilDeadline(
+            [&] {
+                RECT before{};
+                GetWindowRect(window, &before);
+                const POINT middle{(before.left + before.right) / 2, (before.top + before.bottom) / 2};
+                PointAt(middle);
+                Sleep(30);
+                RECT after{};
+                GetWindowRect(window, &after);
+                const HWND under = WindowFromPoint(middle);
+                return EqualRect(&before, &after) &&
+                       (under == window || IsChild(window, under) || IsChild(under, window));
+            },
+            [] { Sleep(20); }, kPointerDeadlineMs);
         Button(MOUSEEVENTF_LEFTDOWN);
         Button(MOUSEEVENTF_LEFTUP);
     }
