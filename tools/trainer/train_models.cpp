@@ -172,6 +172,11 @@ int train(const std::map<std::string, std::string>& options)
     std::map<std::string, int> corpus_weights;
     for (const auto& [corpus, weight] : pairs("--corpus-weights"))
         corpus_weights[corpus] = weight;
+    // Above 200 dpi Devanagari is the script that the first step loses most, to Roman and
+    // Numeral: its headline joins each word into one component too large to count, and what is
+    // left are marks and digits. That step sees its pages twice as often as the other corpora's.
+    if (!options.count("--corpus-weights") && slot == slot_script_step1 && resolution == 300)
+        corpus_weights["devanagari"] = 2;
     std::mt19937 rng(options.count("--seed") ? static_cast<uint32_t>(std::stoul(options.at("--seed"))) : 20240601u);
 
     std::vector<feature_row> rows;
