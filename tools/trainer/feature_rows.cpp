@@ -1,5 +1,8 @@
 #include "feature_rows.h"
 
+#include "scriptorientation/orient_engine.h"
+#include "scriptorientation/orient_models.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -49,4 +52,36 @@ std::vector<feature_row> read_feature_rows(const std::string& path)
         if (parse_feature_row(line, &row))
             rows.push_back(row);
     return rows;
+}
+
+int class_in_slot(int slot, const feature_row& row)
+{
+    const int s = row.script;
+    switch (slot) {
+    case slot_orient_numeral:
+        return s == script_numeral ? row.turn : -1;
+    case slot_orient_chinese:
+        return s == script_chinese ? row.turn : -1;
+    case slot_orient_devanagari:
+        return s == script_devanagari ? row.turn : -1;
+    case slot_orient_japanese:
+        return s == script_japanese ? row.turn : -1;
+    case slot_orient_korean:
+        return s == script_korean ? row.turn : -1;
+    case slot_orient_roman:
+        return s == script_roman ? row.turn : -1;
+    case slot_script_step1:
+        return s == script_roman || s == script_numeral ? 1 : 6;
+    case slot_script_step2:
+        return s == script_numeral ? 0 : (s == script_roman ? 1 : -1);
+    case slot_script_step3:
+        return s == script_devanagari ? 3
+                                      : (s == script_chinese || s == script_japanese || s == script_korean ? 7 : -1);
+    case slot_script_step4:
+        return s == script_korean ? 5 : (s == script_chinese || s == script_japanese ? 8 : -1);
+    case slot_script_step5:
+        return s == script_chinese ? 2 : (s == script_japanese ? 8 : -1);
+    default:
+        return -1;
+    }
 }

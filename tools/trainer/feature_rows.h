@@ -27,3 +27,7 @@ struct feature_row
 std::string format_feature_row(const feature_row& row);
 bool parse_feature_row(const std::string& line, feature_row* row);
 std::vector<feature_row> read_feature_rows(const std::string& path);
+
+// The class that a sample has in the model of a slot (orient_models.h): its turn in the
+// orientation model of its script, its side in a script step; -1 when the model does not see it.
+int class_in_slot(int slot, const feature_row& row);

@@ -9,6 +9,10 @@
 //   measure_models --fixture FILE[,FILE...] for each corpus and resolution the first page of 200
 //                                             characters or more that the models read right in
 //                                             all four turns, as rows of the models' regression test
+//   measure_models --steps FILE[,FILE...]     each script step alone on the held-out pages of
+//                                             200 characters or more that its model sees, by
+//                                             corpus and resolution, and the step at which the
+//                                             cascade first goes wrong
 //   measure_models --features PAGE.pgm --dpi N
 //                                             the page's features in all four turns, as sample
 //                                             rows (script 0), to set beside the rendered ones
@@ -26,6 +30,7 @@
 
 #include "feature_rows.h"
 #include "scriptorientation/orient_engine.h"
+#include "scriptorientation/orient_models.h"
 
 namespace {
 
@@ -108,6 +113,65 @@ int measure_rows(const std::string& files_text)
     return 0;
 }
 
+// The cascade's steps in the order a page passes them, with the step number the tables name.
+constexpr std::pair<int, int> k_script_steps[] = {{slot_script_step1, 1},
+                                                  {slot_script_step2, 2},
+                                                  {slot_script_step3, 3},
+                                                  {slot_script_step4, 4},
+                                                  {slot_script_step5, 5}};
+
+int measure_steps(const std::string& files_text)
+{
+    // By "step N @RES corpus": the pages that the step's model sees, and those it sends the right way.
+    std::map<std::string, std::pair<int, int>> alone;
+    // By "corpus @RES": the pages that the cascade first sends the wrong way at each step.
+    std::map<std::string, std::map<int, int>> first_wrong;
+    std::map<std::string, int> pages;
+    std::stringstream files(files_text);
+    std::string file;
+    classifier_scratch scratch{};
+    while (std::getline(files, file, ',')) {
+        for (const feature_row& row : read_feature_rows(file)) {
+            if (row.characters < 200)
+                continue;
+            const classifier_model_set& set =
+                classifier_models(row.resolution == 150 ? model_resolution::dpi150 : model_resolution::dpi300);
+            const std::string page_key = row.source_script + " @" + std::to_string(row.resolution);
+            ++pages[page_key];
+            int wrong_at = 0;
+            for (const auto& [slot, step] : k_script_steps) {
+                const int truth = class_in_slot(slot, row);
+                if (truth < 0)
+                    continue;
+                svm_node nodes[k_nodes_per_vector];
+                classifier_scale_features(row.features, nodes, set.models[slot].scale);
+                double probability = 0.0;
+                const bool right = classifier_predict(set.models[slot], nodes, scratch, &probability) == truth;
+                auto& [seen, passed] = alone["step " + std::to_string(step) + " @" + std::to_string(row.resolution) +
+                                             " " + row.source_script];
+                ++seen;
+                passed += right;
+                if (!right && wrong_at == 0)
+                    wrong_at = step;
+            }
+            if (wrong_at)
+                ++first_wrong[page_key][wrong_at];
+        }
+    }
+    std::printf("%-28s %6s %8s\n", "step alone", "pages", "right");
+    for (const auto& [key, counts] : alone)
+        std::printf("%-28s %6d %7.1f%%\n", key.c_str(), counts.first,
+                    counts.first ? 100.0 * counts.second / counts.first : 0.0);
+    std::printf("\n%-16s %6s  %s\n", "cascade", "pages", "first wrong at step N: count");
+    for (const auto& [key, count] : pages) {
+        std::printf("%-16s %6d ", key.c_str(), count);
+        for (const auto& [step, wrong] : first_wrong[key])
+            std::printf(" %d:%d", step, wrong);
+        std::printf("\n");
+    }
+    return 0;
+}
+
 // A page's four turns follow one another in a sample file.
 bool same_page(const feature_row& a, const feature_row& b)
 {
@@ -134,7 +198,7 @@ int print_fixture(const std::string& files_text)
                 orient_engine_result result{orient_0, script_roman, 0.0, 1.0};
                 orient_classify(rows[r].features, static_cast<uint32_t>(rows[r].resolution), 1, 0, &result, scratch);
                 right = static_cast<int>(result.script_id) == rows[r].script &&
-                        static_cast<int>(degrees_of(result.orientation_code)) == rows[r].turn;
+                        static_cast<int>(orient_degrees(result.orientation_code)) == rows[r].turn;
             }
             if (right) {
                 done[key] = true;
@@ -267,6 +331,8 @@ int main(int argc, char** argv)
         options[argv[i]] = argv[i + 1];
     if (options.count("--rows"))
         return measure_rows(options["--rows"]);
+    if (options.count("--steps"))
+        return measure_steps(options["--steps"]);
     if (options.count("--fixture"))
         return print_fixture(options["--fixture"]);
     if (options.count("--scan") && options.count("--dpi"))
@@ -275,7 +341,8 @@ int main(int argc, char** argv)
         return print_features(options["--features"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
     if (options.count("--jpeg") && options.count("--dpi"))
         return measure_jpeg(options["--jpeg"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
-    std::cerr << "usage: measure_models --rows FILES | --fixture FILES | --scan PAGE.pgm --dpi N | --features PAGE.pgm "
+    std::cerr << "usage: measure_models --rows FILES | --steps FILES | --fixture FILES | --scan PAGE.pgm --dpi N | "
+                 "--features PAGE.pgm "
                  "--dpi N | "
                  "--jpeg PAGE.jpg --dpi N\n";
     return 2;

@@ -96,6 +96,8 @@ const std::map<std::string, std::vector<font_family>>& families()
           {"Noto Sans CJK TC", false},
           {"Noto Serif CJK TC", false},
           {"WenQuanYi Zen Hei", false},
+          {"cwTeXKai", false},
+          {"LXGW WenKai", false},
           {"AR PL UKai CN", true},
           {"AR PL UKai TW", true},
           {"WenQuanYi Micro Hei", true}}},

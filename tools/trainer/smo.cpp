@@ -418,15 +418,31 @@ double cross_validate(const std::vector<dense_sample>& samples, const std::vecto
     std::vector<size_t> order(samples.size());
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), rng);
+    std::vector<int> fold_of(samples.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        fold_of[order[k]] = static_cast<int>(k % static_cast<size_t>(folds));
+    // Whole groups to the folds in turns, in a shuffled order.
+    std::vector<int> groups;
+    for (const dense_sample& sample : samples)
+        if (sample.group >= 0)
+            groups.push_back(sample.group);
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    if (groups.size() >= static_cast<size_t>(folds)) {
+        std::shuffle(groups.begin(), groups.end(), rng);
+        for (size_t s = 0; s < samples.size(); ++s)
+            fold_of[s] =
+                static_cast<int>(std::find(groups.begin(), groups.end(), samples[s].group) - groups.begin()) % folds;
+    }
     size_t right = 0;
     for (int fold = 0; fold < folds; ++fold) {
         std::vector<dense_sample> train;
         std::vector<const dense_sample*> test;
-        for (size_t k = 0; k < order.size(); ++k) {
-            if (static_cast<int>(k % static_cast<size_t>(folds)) == fold)
-                test.push_back(&samples[order[k]]);
+        for (size_t s : order) {
+            if (fold_of[s] == fold)
+                test.push_back(&samples[s]);
             else
-                train.push_back(samples[order[k]]);
+                train.push_back(samples[s]);
         }
         const multiclass_machine machine = train_multiclass(train, labels, cost, gamma, false, rng);
         for (const dense_sample* sample : test)

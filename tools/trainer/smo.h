@@ -11,6 +11,7 @@ struct dense_sample
 {
     std::vector<float> x;
     int label;
+    int group = -1; // samples of one group (a font family) share a fold in cross-validation; -1: none
 };
 
 struct binary_machine
@@ -53,6 +54,7 @@ multiclass_machine train_multiclass(const std::vector<dense_sample>& samples, co
 // The label that one-against-one votes give the sample.
 int vote(const multiclass_machine& machine, const std::vector<dense_sample>& training, const float* x);
 
-// Accuracy of cross-validation with the given folds.
+// Accuracy of cross-validation with the given folds. When the samples have groups, each group
+// is held out whole, so the accuracy is that on groups the machine has not seen.
 double cross_validate(const std::vector<dense_sample>& samples, const std::vector<int>& labels, double cost,
                       double gamma, int folds, std::mt19937& rng);

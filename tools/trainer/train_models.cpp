@@ -2,7 +2,9 @@
 // table, or assembles the tables of all models into the file that the library compiles.
 //
 //   train_models --rows FILE[,FILE...] --resolution 150|300 --slot 0..10 --out PREFIX
-//                [--per-class N] [--grid-samples N] [--min-characters N] [--scale-quantile Q] [--seed S]
+//                [--per-class N] [--class-counts LABEL:N,...] [--corpus-weights CORPUS:W,...]
+//                [--grid-samples N] [--group-folds none|family] [--min-characters N]
+//                [--scale-quantile Q] [--seed S]
 //   train_models --assemble FOLDER --out orient_model_tables.inc [--keep OLD_TABLES]
 //
 // The cost and the kernel width are chosen by a grid search with three-fold cross-validation
@@ -39,42 +41,13 @@ const std::vector<int>& labels_of_slot(int slot)
     return slot < slot_script_step5 ? orientation : script.at(slot);
 }
 
-// The class that a sample has in a slot's model, or -1 when the model does not see it.
-int class_in_slot(int slot, const feature_row& row)
-{
-    const int s = row.script;
-    switch (slot) {
-    case slot_orient_numeral:
-        return s == script_numeral ? row.turn : -1;
-    case slot_orient_chinese:
-        return s == script_chinese ? row.turn : -1;
-    case slot_orient_devanagari:
-        return s == script_devanagari ? row.turn : -1;
-    case slot_orient_japanese:
-        return s == script_japanese ? row.turn : -1;
-    case slot_orient_korean:
-        return s == script_korean ? row.turn : -1;
-    case slot_orient_roman:
-        return s == script_roman ? row.turn : -1;
-    case slot_script_step1:
-        return s == script_roman || s == script_numeral ? 1 : 6;
-    case slot_script_step2:
-        return s == script_numeral ? 0 : (s == script_roman ? 1 : -1);
-    case slot_script_step3:
-        return s == script_devanagari ? 3
-                                      : (s == script_chinese || s == script_japanese || s == script_korean ? 7 : -1);
-    case slot_script_step4:
-        return s == script_korean ? 5 : (s == script_chinese || s == script_japanese ? 8 : -1);
-    case slot_script_step5:
-        return s == script_chinese ? 2 : (s == script_japanese ? 8 : -1);
-    default:
-        return -1;
-    }
-}
-
-// Up to `per_class` samples of each class, drawn evenly from the corpora that make the class.
+// Up to `per_class` samples of each class (`class_counts` may give a class another number),
+// drawn from the corpora that make the class in turns, a corpus taking its weight's number of
+// samples a turn (one unless `corpus_weights` says otherwise).
 std::vector<std::pair<int, const feature_row*>> balanced(const std::vector<feature_row>& rows, int slot,
-                                                         size_t per_class, std::mt19937& rng)
+                                                         size_t per_class, const std::map<int, size_t>& class_counts,
+                                                         const std::map<std::string, int>& corpus_weights,
+                                                         std::mt19937& rng)
 {
     std::map<int, std::map<std::string, std::vector<const feature_row*>>> pools;
     for (const feature_row& row : rows) {
@@ -86,18 +59,19 @@ std::vector<std::pair<int, const feature_row*>> balanced(const std::vector<featu
     for (auto& [label, by_source] : pools) {
         for (auto& [source, list] : by_source)
             std::shuffle(list.begin(), list.end(), rng);
+        const size_t wanted = class_counts.count(label) ? class_counts.at(label) : per_class;
+        std::map<std::string, size_t> next;
         size_t taken = 0;
-        for (size_t round = 0; taken < per_class; ++round) {
-            bool any = false;
+        for (bool any = true; any && taken < wanted;) {
+            any = false;
             for (auto& [source, list] : by_source) {
-                if (round < list.size() && taken < per_class) {
-                    chosen.emplace_back(label, list[round]);
+                const int weight = corpus_weights.count(source) ? corpus_weights.at(source) : 1;
+                for (int w = 0; w < weight && next[source] < list.size() && taken < wanted; ++w) {
+                    chosen.emplace_back(label, list[next[source]++]);
                     ++taken;
                     any = true;
                 }
             }
-            if (!any)
-                break;
         }
     }
     return chosen;
@@ -177,11 +151,32 @@ int train(const std::map<std::string, std::string>& options)
     // The script models see many corpora in one class, so they take more samples than the
     // orientation models; the tables' size bounds both.
     const size_t per_class =
-        options.count("--per-class") ? std::stoul(options.at("--per-class")) : (slot >= slot_script_step5 ? 1400 : 800);
+        options.count("--per-class") ? std::stoul(options.at("--per-class")) : (slot >= slot_script_step5 ? 2200 : 800);
     const size_t grid_samples = options.count("--grid-samples") ? std::stoul(options.at("--grid-samples")) : 1000;
     // Pages of a few dozen characters give features so noisy that they only blur the classes.
     const int min_characters = options.count("--min-characters") ? std::stoi(options.at("--min-characters")) : 50;
     const double scale_quantile = options.count("--scale-quantile") ? std::stod(options.at("--scale-quantile")) : 0.0;
+    // "LABEL:COUNT,..." and "CORPUS:WEIGHT,...".
+    const auto pairs = [&](const char* name) {
+        std::vector<std::pair<std::string, int>> out;
+        std::stringstream list(options.count(name) ? options.at(name) : std::string());
+        std::string item;
+        while (std::getline(list, item, ','))
+            if (const size_t colon = item.find(':'); colon != std::string::npos)
+                out.emplace_back(item.substr(0, colon), std::stoi(item.substr(colon + 1)));
+        return out;
+    };
+    std::map<int, size_t> class_counts;
+    for (const auto& [label, count] : pairs("--class-counts"))
+        class_counts[std::stoi(label)] = static_cast<size_t>(count);
+    std::map<std::string, int> corpus_weights;
+    for (const auto& [corpus, weight] : pairs("--corpus-weights"))
+        corpus_weights[corpus] = weight;
+    // Above 200 dpi Devanagari is the script that the first step loses most, to Roman and
+    // Numeral: its headline joins each word into one component too large to count, and what is
+    // left are marks and digits. That step sees its pages twice as often as the other corpora's.
+    if (!options.count("--corpus-weights") && slot == slot_script_step1 && resolution == 300)
+        corpus_weights["devanagari"] = 2;
     std::mt19937 rng(options.count("--seed") ? static_cast<uint32_t>(std::stoul(options.at("--seed"))) : 20240601u);
 
     std::vector<feature_row> rows;
@@ -193,7 +188,7 @@ int train(const std::map<std::string, std::string>& options)
                 rows.push_back(row);
 
     const std::vector<int>& labels = labels_of_slot(slot);
-    const auto chosen = balanced(rows, slot, per_class, rng);
+    const auto chosen = balanced(rows, slot, per_class, class_counts, corpus_weights, rng);
     if (chosen.empty()) {
         std::cerr << "no samples for slot " << slot << "\n";
         return 1;
@@ -218,9 +213,17 @@ int train(const std::map<std::string, std::string>& options)
         scale.push_back(lo);
         scale.push_back(hi);
     }
+    // The grid search holds out whole font families, as the measurement does, so that it favours
+    // models that carry over to families never seen. The 300-dpi script models are the exception:
+    // held out by family, their search chose models that passed the tables' budget.
+    const bool group_folds = options.count("--group-folds") ? options.at("--group-folds") == "family"
+                                                            : slot < slot_script_step5 || resolution == 150;
+    std::map<std::string, int> family_group;
     std::vector<dense_sample> samples;
     for (const auto& [label, row] : chosen) {
         dense_sample sample{std::vector<float>(k_feature_count, 0.0f), label};
+        if (group_folds)
+            sample.group = family_group.emplace(row->family, static_cast<int>(family_group.size())).first->second;
         for (int f = 0; f < k_feature_count; ++f) {
             const double lo = scale[2 + 2 * f];
             const double hi = scale[3 + 2 * f];
