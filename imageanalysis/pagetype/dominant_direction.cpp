@@ -15,25 +15,25 @@
 namespace pagetype {
 namespace {
 
-constexpr int k_bins = 361;
-constexpr int k_level_bin = 180;
-constexpr int k_bins_per_degree = 4;
-constexpr double k_quarter_degrees_per_radian = 229.1831180523142;
-constexpr double k_radians_per_quarter_degree = 0.004363323129986111;
-constexpr double k_smallest_tilt = 0.010472975511966666; // radians
-constexpr int k_widest_tied_peaks = 5;                   // bins
-constexpr int k_peak_shoulder = 2;                       // bins beside the peak left out of the rival search
-constexpr double k_significant_tilt = 0.975;
-constexpr double k_aligned = 1e-6;
-constexpr int k_bad_arguments = -1;
+constexpr int kBins = 361;
+constexpr int kLevelBin = 180;
+constexpr int kBinsPerDegree = 4;
+constexpr double kQuarterDegreesPerRadian = 229.1831180523142;
+constexpr double kRadiansPerQuarterDegree = 0.004363323129986111;
+constexpr double kSmallestTilt = 0.010472975511966666; // radians
+constexpr int kWidestTiedPeaks = 5;                    // bins
+constexpr int kPeakShoulder = 2;                       // bins beside the peak left out of the rival search
+constexpr double kSignificantTilt = 0.975;
+constexpr double kAligned = 1e-6;
+constexpr int kBadArguments = -1;
 
 // Phi(z) - 0.5 for z = 0.0, 0.1, .. 3.1, to four decimals as printed in the usual tables.
-constexpr int k_normal_steps = 32;
-const std::array<double, k_normal_steps>& normal_table()
+constexpr int kNormalSteps = 32;
+const std::array<double, kNormalSteps>& normal_table()
 {
-    static const std::array<double, k_normal_steps> table = [] {
-        std::array<double, k_normal_steps> values{};
-        for (int i = 0; i < k_normal_steps; ++i) {
+    static const std::array<double, kNormalSteps> table = [] {
+        std::array<double, kNormalSteps> values{};
+        for (int i = 0; i < kNormalSteps; ++i) {
             const double tail = 0.5 * std::erf(i / 10.0 / std::sqrt(2.0));
             values[static_cast<size_t>(i)] = static_cast<double>(round_half_away(tail * 10000.0)) / 10000.0;
         }
@@ -85,7 +85,7 @@ int largest_bin(const uint32_t* histogram, int count)
 // ratio r of the shorter to the longer side of the pair's offset (0..1).
 long long quarter_degree_step(double ratio)
 {
-    return round_half_away(std::atan(ratio) * k_quarter_degrees_per_radian);
+    return round_half_away(std::atan(ratio) * kQuarterDegreesPerRadian);
 }
 
 // The pair loop runs once for every pair of regions, so the step is read from a table of the ratios
@@ -100,16 +100,16 @@ public:
     quarter_degree_steps()
     {
         m_first_ratio[0] = -1.0; // below every ratio
-        for (int step = 1; step <= k_largest_step; ++step) {
+        for (int step = 1; step <= kLargestStep; ++step) {
             m_first_ratio[step] = first_ratio_of(step);
             m_table_agrees = m_table_agrees && steps_once_at(step, m_first_ratio[step]);
         }
-        m_first_ratio[k_largest_step + 1] = 2.0;
-        for (int c = 0; c <= k_cells; ++c) {
-            const int step = static_cast<int>(quarter_degree_step(static_cast<double>(c) / k_cells));
+        m_first_ratio[kLargestStep + 1] = 2.0;
+        for (int c = 0; c <= kCells; ++c) {
+            const int step = static_cast<int>(quarter_degree_step(static_cast<double>(c) / kCells));
             const double change = m_first_ratio[step + 1];
             m_cells[c].step = step;
-            m_cells[c].change = change < static_cast<double>(c + 1) / k_cells ? change : 2.0;
+            m_cells[c].change = change < static_cast<double>(c + 1) / kCells ? change : 2.0;
         }
     }
 
@@ -119,14 +119,14 @@ public:
     {
         if (!m_table_agrees) [[unlikely]]
             return static_cast<int>(quarter_degree_step(ratio));
-        const cell& c = m_cells[static_cast<int>(ratio * k_cells)];
+        const cell& c = m_cells[static_cast<int>(ratio * kCells)];
         return c.step + (ratio >= c.change);
     }
 
 private:
-    static constexpr int k_largest_step = 180;
-    static constexpr int k_cells = 1024;
-    static constexpr int k_checked_neighbours = 64;
+    static constexpr int kLargestStep = 180;
+    static constexpr int kCells = 1024;
+    static constexpr int kCheckedNeighbours = 64;
 
     // Positive doubles are ordered as their bit patterns.
     static double first_ratio_of(int step)
@@ -145,7 +145,7 @@ private:
     static bool steps_once_at(int step, double first)
     {
         const uint64_t bits = std::bit_cast<uint64_t>(first);
-        for (uint64_t k = 1; k <= k_checked_neighbours; ++k) {
+        for (uint64_t k = 1; k <= kCheckedNeighbours; ++k) {
             if (quarter_degree_step(std::bit_cast<double>(bits - k)) >= step ||
                 quarter_degree_step(std::bit_cast<double>(bits + k - 1)) < step)
                 return false;
@@ -160,8 +160,8 @@ private:
         int step;
     };
 
-    double m_first_ratio[k_largest_step + 2];
-    cell m_cells[k_cells + 1];
+    double m_first_ratio[kLargestStep + 2];
+    cell m_cells[kCells + 1];
     bool m_table_agrees = true;
 };
 
@@ -179,17 +179,17 @@ const quarter_degree_steps& steps_table()
 void count_pair_directions(const double* xs, const double* ys, size_t n, size_t first, size_t stride,
                            uint32_t* histogram)
 {
-    constexpr size_t k_block = 256;
-    constexpr int k_lanes = 4; // interleaved counts, so that pairs in one bin do not wait for each other
-    uint32_t lanes[k_lanes][k_bins] = {};
+    constexpr size_t kBlock = 256;
+    constexpr int kLanes = 4; // interleaved counts, so that pairs in one bin do not wait for each other
+    uint32_t lanes[kLanes][kBins] = {};
     // A pair's ratio, negative when its direction falls (bins below 180). A pair on one row or
     // column has ratio 0, which is step 0: bin 180.
-    double ratios[k_block];
+    double ratios[kBlock];
     const quarter_degree_steps& steps = steps_table();
     for (size_t i = first; i < n; i += stride) {
         const double xi = xs[i], yi = ys[i];
-        for (size_t block = i + 1; block < n; block += k_block) {
-            const size_t count = std::min(k_block, n - block);
+        for (size_t block = i + 1; block < n; block += kBlock) {
+            const size_t count = std::min(kBlock, n - block);
             const double* bx = xs + block;
             const double* by = ys + block;
             for (size_t k = 0; k < count; ++k) {
@@ -197,8 +197,8 @@ void count_pair_directions(const double* xs, const double* ys, size_t n, size_t 
                 const double ax = std::abs(dx), ay = std::abs(dy);
                 // Written with bit operations, without branches that random directions would
                 // mispredict: the floor keeps an aligned pair's quotient finite, and its ratio is then 0.
-                const double ratio = std::min(ax, ay) / std::max(std::max(ax, ay), k_aligned);
-                const uint64_t kept = uint64_t{0} - static_cast<uint64_t>(std::min(ax, ay) >= k_aligned);
+                const double ratio = std::min(ax, ay) / std::max(std::max(ax, ay), kAligned);
+                const uint64_t kept = uint64_t{0} - static_cast<uint64_t>(std::min(ax, ay) >= kAligned);
                 const uint64_t falling =
                     (std::bit_cast<uint64_t>(dx) ^ std::bit_cast<uint64_t>(dy)) >> 63 ^ static_cast<uint64_t>(ax < ay);
                 ratios[k] = std::bit_cast<double>((std::bit_cast<uint64_t>(ratio) | falling << 63) & kept);
@@ -206,12 +206,12 @@ void count_pair_directions(const double* xs, const double* ys, size_t n, size_t 
             for (size_t k = 0; k < count; ++k) {
                 const double ratio = ratios[k];
                 const int a = steps.step(std::abs(ratio));
-                ++lanes[k % k_lanes][k_level_bin + (ratio < 0 ? -a : a)];
+                ++lanes[k % kLanes][kLevelBin + (ratio < 0 ? -a : a)];
             }
         }
     }
-    for (int lane = 0; lane < k_lanes; ++lane) {
-        for (int bin = 0; bin < k_bins; ++bin)
+    for (int lane = 0; lane < kLanes; ++lane) {
+        for (int bin = 0; bin < kBins; ++bin)
             histogram[bin] += lanes[lane][bin];
     }
 }
@@ -221,14 +221,14 @@ void count_pair_directions(const double* xs, const double* ys, size_t n, size_t 
 // own histogram. A thread that cannot be started has its rows counted here.
 void count_all_pair_directions(const std::vector<double>& xs, const std::vector<double>& ys, uint32_t* histogram)
 {
-    constexpr double k_pairs_per_worker = 2.5e5; // a millisecond or two of work
-    constexpr unsigned k_most_workers = 4;
+    constexpr double kPairsPerWorker = 2.5e5; // a millisecond or two of work
+    constexpr unsigned kMostWorkers = 4;
     const size_t n = xs.size();
     const double pairs = 0.5 * static_cast<double>(n) * static_cast<double>(n > 0 ? n - 1 : 0);
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     const unsigned workers = static_cast<unsigned>(
-        std::clamp(pairs / k_pairs_per_worker, 1.0, static_cast<double>(std::min(hardware, k_most_workers))));
-    std::vector<std::array<uint32_t, k_bins>> counts(workers, std::array<uint32_t, k_bins>{});
+        std::clamp(pairs / kPairsPerWorker, 1.0, static_cast<double>(std::min(hardware, kMostWorkers))));
+    std::vector<std::array<uint32_t, kBins>> counts(workers, std::array<uint32_t, kBins>{});
     std::vector<std::thread> threads;
     std::vector<unsigned> not_started;
     for (unsigned worker = 1; worker < workers; ++worker) {
@@ -244,8 +244,8 @@ void count_all_pair_directions(const std::vector<double>& xs, const std::vector<
         count_pair_directions(xs.data(), ys.data(), n, worker, workers, counts[worker].data());
     for (std::thread& thread : threads)
         thread.join();
-    for (const std::array<uint32_t, k_bins>& partial : counts) {
-        for (int bin = 0; bin < k_bins; ++bin)
+    for (const std::array<uint32_t, kBins>& partial : counts) {
+        for (int bin = 0; bin < kBins; ++bin)
             histogram[bin] += partial[static_cast<size_t>(bin)];
     }
 }
@@ -254,19 +254,19 @@ void count_all_pair_directions(const std::vector<double>& xs, const std::vector<
 
 int direction_bin(double dx, double dy)
 {
-    uint32_t histogram[k_bins] = {};
+    uint32_t histogram[kBins] = {};
     const double xs[2] = {0.0, dx}, ys[2] = {0.0, dy};
     count_pair_directions(xs, ys, 2, 0, 1, histogram);
-    return largest_bin(histogram, k_bins);
+    return largest_bin(histogram, kBins);
 }
 
 double normal_tail_value(double z)
 {
-    const std::array<double, k_normal_steps>& table = normal_table();
+    const std::array<double, kNormalSteps>& table = normal_table();
     const double x = 10.0 * z;
     if (x <= 0)
         return 0.0;
-    const int last = k_normal_steps - 1;
+    const int last = kNormalSteps - 1;
     if (x > last)
         return 0.5 - (0.5 - table[last]) * std::pow(0.75, static_cast<double>(round_half_away(x - last)));
     int k = 1;
@@ -280,19 +280,19 @@ int peak_confidence(const uint32_t* histogram, int count, int peak, double& conf
 {
     confidence = 0.0;
     if (!histogram || count < 1 || peak < 0 || peak >= count)
-        return k_bad_arguments;
+        return kBadArguments;
     const bin_statistics all = statistics_of_bins(histogram, count, [](int) { return false; });
     const bin_statistics rivals = statistics_of_bins(
-        histogram, count, [peak](int i) { return i >= peak - k_peak_shoulder && i <= peak + k_peak_shoulder; });
+        histogram, count, [peak](int i) { return i >= peak - kPeakShoulder && i <= peak + kPeakShoulder; });
     const double z =
         all.deviation < 1e-6 ? 0.0 : (static_cast<double>(histogram[peak]) - rivals.largest) / all.deviation;
     confidence = 2.0 * normal_tail_value(z);
-    return k_status_success;
+    return kStatusSuccess;
 }
 
 void suppress_zero_bin(uint32_t* histogram, int count, int step)
 {
-    if (count != k_bins || step != k_bins_per_degree)
+    if (count != kBins || step != kBinsPerDegree)
         return;
     const int largest = largest_bin(histogram, count);
     int centre = 1;
@@ -304,15 +304,15 @@ void suppress_zero_bin(uint32_t* histogram, int count, int step)
             centre = i;
         }
     }
-    if (largest != k_level_bin || centre == k_level_bin)
+    if (largest != kLevelBin || centre == kLevelBin)
         return;
     const bin_statistics others = statistics_of_bins(
-        histogram, count, [centre](int i) { return (i >= centre - 1 && i <= centre + 1) || i == k_level_bin; });
+        histogram, count, [centre](int i) { return (i >= centre - 1 && i <= centre + 1) || i == kLevelBin; });
     const double z =
         others.deviation < 1e-6 ? 0.0 : (static_cast<double>(histogram[centre]) - others.largest) / others.deviation;
-    if (2.0 * normal_tail_value(z) < k_significant_tilt)
+    if (2.0 * normal_tail_value(z) < kSignificantTilt)
         return;
-    histogram[k_level_bin] = static_cast<uint32_t>(round_half_away(others.mean));
+    histogram[kLevelBin] = static_cast<uint32_t>(round_half_away(others.mean));
 }
 
 int find_dominant_direction(const std::vector<page_region>& regions, double& angle, double& confidence)
@@ -320,7 +320,7 @@ int find_dominant_direction(const std::vector<page_region>& regions, double& ang
     angle = 0.0;
     confidence = 0.0;
     if (regions.size() < 2)
-        return k_status_success;
+        return kStatusSuccess;
     std::vector<double> centre_x, centre_y;
     for (const page_region& region : regions) {
         if (region.is_picture)
@@ -330,29 +330,29 @@ int find_dominant_direction(const std::vector<page_region>& regions, double& ang
         centre_x.push_back(x);
         centre_y.push_back(y);
     }
-    uint32_t histogram[k_bins] = {};
+    uint32_t histogram[kBins] = {};
     count_all_pair_directions(centre_x, centre_y, histogram);
-    suppress_zero_bin(histogram, k_bins, k_bins_per_degree);
+    suppress_zero_bin(histogram, kBins, kBinsPerDegree);
 
-    const int peak = largest_bin(histogram, k_bins);
+    const int peak = largest_bin(histogram, kBins);
     if (histogram[peak] < 1)
-        return k_status_success;
+        return kStatusSuccess;
     int highest_tied = peak;
-    for (int i = peak + 1; i < k_bins; ++i) {
+    for (int i = peak + 1; i < kBins; ++i) {
         if (histogram[i] == histogram[peak])
             highest_tied = i;
     }
     if (highest_tied == peak) {
-        angle = (peak - k_level_bin) * k_radians_per_quarter_degree;
-    } else if (highest_tied - peak < k_widest_tied_peaks) {
-        angle = ((peak + highest_tied) * 0.5 - k_level_bin) * k_radians_per_quarter_degree;
+        angle = (peak - kLevelBin) * kRadiansPerQuarterDegree;
+    } else if (highest_tied - peak < kWidestTiedPeaks) {
+        angle = ((peak + highest_tied) * 0.5 - kLevelBin) * kRadiansPerQuarterDegree;
     }
-    const int status = peak_confidence(histogram, k_bins, peak, confidence);
-    if (status != k_status_success)
+    const int status = peak_confidence(histogram, kBins, peak, confidence);
+    if (status != kStatusSuccess)
         return status;
-    if (std::abs(angle) < k_smallest_tilt)
+    if (std::abs(angle) < kSmallestTilt)
         angle = 0.0;
-    return k_status_success;
+    return kStatusSuccess;
 }
 
 } // namespace pagetype

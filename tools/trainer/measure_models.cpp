@@ -30,7 +30,7 @@
 namespace {
 
 // The lower ends of the resolution bands that the pooled figures are given for.
-constexpr int k_dpi_bands[] = {0, 100, 134, 167, 201, 301, 451};
+constexpr int kDpiBands[] = {0, 100, 134, 167, 201, 301, 451};
 
 struct tally
 {
@@ -72,7 +72,7 @@ int measure_rows(const std::string& files_text)
             }
             if (row.characters >= 200) {
                 ++confusion[key][static_cast<int>(result.script_id)];
-                const int band = *std::prev(std::upper_bound(std::begin(k_dpi_bands), std::end(k_dpi_bands), row.dpi));
+                const int band = *std::prev(std::upper_bound(std::begin(kDpiBands), std::end(kDpiBands), row.dpi));
                 char band_key[40];
                 std::snprintf(band_key, sizeof band_key, "dpi %03d+", band);
                 char turn_key[40];
@@ -142,7 +142,7 @@ int print_fixture(const std::string& files_text)
                             page.characters);
                 for (size_t r = first; r < end; ++r) {
                     std::printf("    {%d, %d, orient_%d, {", rows[r].script, rows[r].resolution, rows[r].turn);
-                    for (int f = 0; f < k_feature_count; ++f)
+                    for (int f = 0; f < kFeatureCount; ++f)
                         std::printf(f ? ",%d" : "%d", rows[r].features[f]);
                     std::printf("}},\n");
                 }

@@ -16,12 +16,12 @@ struct page_features
     uint32_t script;
     uint32_t working_dpi;
     uint32_t orientation_code; // the turn of the content
-    int32_t features[k_feature_count];
+    int32_t features[kFeatureCount];
 };
 
 // One page of each script at each resolution, in turns 0, 90, 180 and 270.
 // clang-format off
-const page_features k_pages[] = {
+const page_features kPages[] = {
     // chinese, 198 dpi, 1492 characters
     {1, 150, orient_0, {28,32,24,11,2,0,0,0,37,4,0,0,0,0,0,0,6,18,6,1,0,0,0,0,0,8,9,4,1,0,0,0,34,40,20,3,1,0,0,0,41,4,0,0,0,0,0,0,8,19,4,0,0,0,0,0,1,9,8,2,0,0,0,0,29,47,32,42,55,41,34,42,38,40}},
     {1, 150, orient_90, {36,36,19,5,1,0,0,0,40,5,0,0,0,0,0,0,8,17,5,0,0,0,0,0,1,8,7,2,0,0,0,0,28,32,24,11,2,0,0,0,38,4,0,0,0,0,0,0,6,17,5,0,0,0,0,0,0,9,10,5,0,0,0,0,33,42,30,41,53,48,38,40,33,40}},
@@ -108,7 +108,7 @@ const page_features k_pages[] = {
 TEST(OrientModels, HeldOutPagesGetTheirScriptAndTurn)
 {
     classifier_scratch scratch{};
-    for (const page_features& page : k_pages) {
+    for (const page_features& page : kPages) {
         orient_engine_result result{orient_0, script_roman, 0.0, 1.0};
         ASSERT_EQ(orient_classify(page.features, page.working_dpi, 1, 0, &result, scratch), orient_ok);
         EXPECT_EQ(result.script_id, page.script) << page.working_dpi << " dpi, turn code " << page.orientation_code;
