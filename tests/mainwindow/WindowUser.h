@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include "UiCalls.h"
 #include "UiWait.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace OrvanTests {
 
@@ -39,21 +41,11 @@ public:
     static constexpr UINT kProgressCancel = 1840;
     static constexpr DWORD kDeadlineMs = 15000;
 
-    CWindowUser() : m_uiThread(GetCurrentThreadId())
-    {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &CWindowUser::CallProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"OrvanTestsUiCalls";
-        RegisterClassW(&windowClass);
-        m_calls = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  windowClass.hInstance, nullptr);
-    }
+    CWindowUser() : m_uiThread(GetCurrentThreadId()) {}
     ~CWindowUser()
     {
         if (m_thread.joinable())
             m_thread.join();
-        DestroyWindow(m_calls);
     }
     CWindowUser(const CWindowUser&) = delete;
     CWindowUser& operator=(const CWindowUser&) = delete;
@@ -76,16 +68,7 @@ public:
     template <typename Function>
     auto OnUi(Function&& function) -> decltype(function())
     {
-        using Result = decltype(function());
-        if constexpr (std::is_void_v<Result>) {
-            std::function<void()> call = [&] { function(); };
-            SendMessageW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call));
-        } else {
-            Result result{};
-            std::function<void()> call = [&] { result = function(); };
-            SendMessageW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call));
-            return result;
-        }
+        return m_calls.OnUi(std::forward<Function>(function));
     }
 
     // The main window: the UI thread's dialog with a Scan button, or null.
@@ -386,15 +369,6 @@ private:
         SendInput(1, &move, sizeof(move));
     }
 
-    static LRESULT CALLBACK CallProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_APP) {
-            (*reinterpret_cast<std::function<void()>*>(lParam))();
-            return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-
     // A failed script leaves nothing running: the window is closed and every question answered No.
     void CloseIfOpen()
     {
@@ -411,7 +385,7 @@ private:
     }
 
     const DWORD m_uiThread;
-    HWND m_calls = nullptr;
+    CUiCalls m_calls;
     std::thread m_thread;
 };
 
