@@ -370,7 +370,8 @@ double CancelToHost()
         CWindowRun run(pages);
         const bool measured = run.Run([&](CWindowRun& r) {
             HWND cancel = nullptr;
-            if (!r.Press(kScanButton) || !CWindowRun::WaitFor([&] { return (cancel = r.ProgressCancel()) != nullptr; }))
+            if (!r.Press(kScanButton) ||
+                !CWindowRun::WaitFor([&] { return (cancel = CWindowRun::ProgressCancel()) != nullptr; }))
                 return false;
             Sleep(kCancelAfterMs);
             const auto clicked = Clock::now();
