@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,9 +89,8 @@ double peak_growth_mb(const std::function<void()>& work)
     return before < 0 || peak < 0 ? -1.0 : (peak - before) / 1024.0;
 }
 
-} // namespace
-
-int main()
+// Measures and prints; 0 when every figure is within its limit.
+int run_bench()
 {
     // Large blocks come from the system and go back to it when freed, so that the peak resident
     // size shows what each call takes (glibc would otherwise keep a freed block for the next one).
@@ -124,4 +124,19 @@ int main()
     const bool within = bitmap <= 5 * d && jpeg <= 3 * d && bitmap_mb <= 45.0;
     std::printf("  %s\n", within ? "within the limits" : "OVER THE LIMITS");
     return within ? 0 : 1;
+}
+
+} // namespace
+
+// A failure to write or decode the page is said, not left to end the program unexplained.
+int main()
+{
+    try {
+        return run_bench();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orient_bench: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "orient_bench: failed\n");
+    }
+    return 2;
 }
