@@ -24,7 +24,6 @@ namespace {
 const TarnLogging::CLogSourceFile kLogSource;
 
 using Quelto::ScreenMode;
-using Quelto::SettingId;
 
 constexpr wchar_t kPlaceholderName[] = L"NewImage.jpg";
 constexpr COLORREF kTitleColour = RGB(1, 150, 216);

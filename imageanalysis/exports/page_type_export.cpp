@@ -11,10 +11,10 @@ extern "C" int ORVANSCANUI_CALL getPageType(const image_descriptor* image)
 {
     try {
         if (!image_is_readable(image, pixel_sizes::grey_or_colour, empty_images::rejected))
-            return pagetype::k_page_type_failure;
+            return pagetype::kPageTypeFailure;
         // The analysis counts a page's pixels in 32 bits.
         if (uint64_t{image->width} * image->height > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            return pagetype::k_page_type_failure;
+            return pagetype::kPageTypeFailure;
         pagetype::source_image source;
         source.width = image->width;
         source.height = image->height;
@@ -23,6 +23,6 @@ extern "C" int ORVANSCANUI_CALL getPageType(const image_descriptor* image)
         source.pixels = image->pixels;
         return pagetype::classify_page(source);
     } catch (...) {
-        return pagetype::k_page_type_failure;
+        return pagetype::kPageTypeFailure;
     }
 }

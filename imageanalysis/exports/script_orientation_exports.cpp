@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int k_false = 0;
-constexpr int k_true = 1;
-constexpr uint32_t k_jpeg_working_dpi = 150;
+constexpr int kFalse = 0;
+constexpr int kTrue = 1;
+constexpr uint32_t kJpegWorkingDpi = 150;
 
 struct free_deleter
 {
@@ -48,7 +48,7 @@ void write_outputs(uint32_t* rotation_deg, uint32_t* script_id, double* orient_c
 int zero_result(orient_result* result)
 {
     *result = orient_result{};
-    return k_true;
+    return kTrue;
 }
 
 } // namespace
@@ -64,12 +64,12 @@ extern "C" int ORVANSCANUI_CALL ScriptOrientationDetection(uint32_t width, uint3
     const size_t size = orient_mem_req(&params);
     if (size == 0) {
         write_outputs(rotation_deg, script_id, orient_conf, script_conf, zeros);
-        return k_true;
+        return kTrue;
     }
     std::unique_ptr<void, free_deleter> arena(std::malloc(size));
     if (!arena) {
         write_outputs(rotation_deg, script_id, orient_conf, script_conf, zeros);
-        return k_false;
+        return kFalse;
     }
     orient_engine* engine = nullptr;
     int status = orient_init(arena.get(), &engine, &params);
@@ -86,7 +86,7 @@ extern "C" int ORVANSCANUI_CALL ScriptOrientationDetection(uint32_t width, uint3
     } else {
         write_outputs(rotation_deg, script_id, orient_conf, script_conf, zeros);
     }
-    return status == orient_too_many_components ? k_false : k_true;
+    return status == orient_too_many_components ? kFalse : kTrue;
 }
 
 extern "C" int ORVANSCANUI_CALL ScriptOrientationDetectionBitmap(const image_descriptor* image,
@@ -94,7 +94,7 @@ extern "C" int ORVANSCANUI_CALL ScriptOrientationDetectionBitmap(const image_des
 {
     const below_normal_priority priority;
     if (!image || !params || !result)
-        return k_false;
+        return kFalse;
     if (!image_is_readable(image, pixel_sizes::any, empty_images::accepted))
         return zero_result(result);
     // The engine's own checks, before a byte is copied.
@@ -108,7 +108,7 @@ extern "C" int ORVANSCANUI_CALL ScriptOrientationDetectionBitmap(const image_des
     if (image->bytes_per_pixel != 1 || image->bytes_per_line != image->width) {
         packed.reset(new (std::nothrow) uint8_t[static_cast<size_t>(image->width) * image->height]);
         if (!packed)
-            return k_false;
+            return kFalse;
         for (uint32_t y = 0; y < image->height; ++y) {
             const uint8_t* in = image->pixels + static_cast<size_t>(y) * image->bytes_per_line;
             uint8_t* out = packed.get() + static_cast<size_t>(y) * image->width;
@@ -131,18 +131,18 @@ extern "C" int ORVANSCANUI_CALL ScriptOrientationDetectionJpeg(const wchar_t* jp
 {
     const below_normal_priority priority;
     if (!params || !result || static_cast<int32_t>(params->dpi) <= 0 || !jpeg_path)
-        return k_false;
+        return kFalse;
     try {
         IDSImpl::CStream stream{std::wstring(jpeg_path)};
         if (!stream.Open())
-            return k_false;
+            return kFalse;
 
-        const double factor = static_cast<double>(k_jpeg_working_dpi) / params->dpi;
+        const double factor = static_cast<double>(kJpegWorkingDpi) / params->dpi;
         CGetRowJPEGScaled source;
         source.SetStream(&stream);
         source.SetColourMode(jpeg_colour_mode::grey);
         source.SetScale(factor, factor);
-        source.LimitOutputSide(k_orient_max_side);
+        source.LimitOutputSide(kOrientMaxSide);
         CPutRowBuffer sink;
         CRowPipeController pipe;
         pipe.SetSource(&source);
@@ -152,14 +152,14 @@ extern "C" int ORVANSCANUI_CALL ScriptOrientationDetectionJpeg(const wchar_t* jp
         if (source.SizeRefused())
             return zero_result(result);
         if (!decoded)
-            return k_false;
+            return kFalse;
 
         const row_image& page = sink.Image();
         const image_descriptor image{page.format.width, page.format.height, 1, page.bytes_per_row, 0,
                                      page.pixels.data()};
-        const orient_params grey_params{params->mode, params->script_hint, k_jpeg_working_dpi};
+        const orient_params grey_params{params->mode, params->script_hint, kJpegWorkingDpi};
         return ScriptOrientationDetectionBitmap(&image, &grey_params, result);
     } catch (const std::bad_alloc&) {
-        return k_false;
+        return kFalse;
     }
 }

@@ -10,20 +10,20 @@
 namespace pagetype {
 namespace {
 
-constexpr int k_levels = 256;
-constexpr int k_smoothing_half_widths[] = {4, 6, 8, 10, 12};
-constexpr int k_lowest_peak = 208;
-constexpr int k_lowest_background = 144;
-constexpr int k_candidate_spread = 10;
-constexpr int k_bright_level = 232;
-constexpr int k_bright_floor = 224;
-constexpr int k_bright_floor_limit = 241;
-constexpr double k_flank_growth = 0.05;
+constexpr int kLevels = 256;
+constexpr int kSmoothingHalfWidths[] = {4, 6, 8, 10, 12};
+constexpr int kLowestPeak = 208;
+constexpr int kLowestBackground = 144;
+constexpr int kCandidateSpread = 10;
+constexpr int kBrightLevel = 232;
+constexpr int kBrightFloor = 224;
+constexpr int kBrightFloorLimit = 241;
+constexpr double kFlankGrowth = 0.05;
 
 int flank_foot(const double* smoothed)
 {
-    int peak = k_lowest_peak;
-    for (int i = k_lowest_peak + 1; i < k_levels; ++i) {
+    int peak = kLowestPeak;
+    for (int i = kLowestPeak + 1; i < kLevels; ++i) {
         if (smoothed[i] > smoothed[peak])
             peak = i;
     }
@@ -49,35 +49,35 @@ void histogram_moving_average(const uint32_t* in, double* out, int count, int ha
 
 uint8_t background_level_from_histogram(const uint32_t histogram[256])
 {
-    int candidates[std::size(k_smoothing_half_widths)];
-    double smoothed[k_levels];
-    for (size_t k = 0; k < std::size(k_smoothing_half_widths); ++k) {
-        histogram_moving_average(histogram, smoothed, k_levels, k_smoothing_half_widths[k]);
+    int candidates[std::size(kSmoothingHalfWidths)];
+    double smoothed[kLevels];
+    for (size_t k = 0; k < std::size(kSmoothingHalfWidths); ++k) {
+        histogram_moving_average(histogram, smoothed, kLevels, kSmoothingHalfWidths[k]);
         candidates[k] = flank_foot(smoothed);
     }
     const int lowest = *std::min_element(std::begin(candidates), std::end(candidates));
     const int highest = *std::max_element(std::begin(candidates), std::end(candidates));
-    if (highest - lowest <= k_candidate_spread)
+    if (highest - lowest <= kCandidateSpread)
         return static_cast<uint8_t>(lowest);
 
     int low_group = 0, high_group = 0, smallest_high = highest;
     for (int candidate : candidates) {
-        if (candidate - lowest <= k_candidate_spread)
+        if (candidate - lowest <= kCandidateSpread)
             ++low_group;
-        if (highest - candidate <= k_candidate_spread) {
+        if (highest - candidate <= kCandidateSpread) {
             ++high_group;
             smallest_high = std::min(smallest_high, candidate);
         }
     }
     int level = low_group < high_group ? smallest_high : lowest;
-    if (level >= k_bright_level) {
-        const int floor = level < k_bright_floor_limit ? k_bright_floor : k_bright_level - (level - k_bright_level);
+    if (level >= kBrightLevel) {
+        const int floor = level < kBrightFloorLimit ? kBrightFloor : kBrightLevel - (level - kBrightLevel);
         for (int i = level - 1; i >= floor; --i) {
             if (histogram[i] == 0)
                 continue;
             const double growth = (static_cast<double>(histogram[i + 1]) - static_cast<double>(histogram[i])) /
                                   static_cast<double>(histogram[i]);
-            if (growth < k_flank_growth)
+            if (growth < kFlankGrowth)
                 break;
             level = i;
         }
@@ -87,11 +87,11 @@ uint8_t background_level_from_histogram(const uint32_t histogram[256])
 
 void find_background_levels(page_analyzer& analyzer)
 {
-    uint32_t histogram[k_levels] = {};
+    uint32_t histogram[kLevels] = {};
     for (uint8_t value : analyzer.grey)
         ++histogram[value];
     analyzer.background_level =
-        static_cast<uint8_t>(std::max<int>(background_level_from_histogram(histogram), k_lowest_background));
+        static_cast<uint8_t>(std::max<int>(background_level_from_histogram(histogram), kLowestBackground));
 }
 
 } // namespace pagetype

@@ -16,18 +16,18 @@ namespace {
 
 enum direction
 {
-    k_right,
-    k_down,
-    k_left,
-    k_up
+    kRight,
+    kDown,
+    kLeft,
+    kUp
 };
-constexpr int k_step_x[4] = {1, 0, -1, 0};
-constexpr int k_step_y[4] = {0, 1, 0, -1};
+constexpr int kStepX[4] = {1, 0, -1, 0};
+constexpr int kStepY[4] = {0, 1, 0, -1};
 // From the corner reached, the pixel ahead on the blob's side of the way, and the one on the other.
-constexpr int k_inside_x[4] = {0, -1, -1, 0};
-constexpr int k_inside_y[4] = {0, 0, -1, -1};
-constexpr int k_outside_x[4] = {0, 0, -1, -1};
-constexpr int k_outside_y[4] = {-1, 0, 0, -1};
+constexpr int kInsideX[4] = {0, -1, -1, 0};
+constexpr int kInsideY[4] = {0, 0, -1, -1};
+constexpr int kOutsideX[4] = {0, 0, -1, -1};
+constexpr int kOutsideY[4] = {-1, 0, 0, -1};
 
 size_t find_first_ink(const label_mask& mask, size_t from)
 {
@@ -36,7 +36,7 @@ size_t find_first_ink(const label_mask& mask, size_t from)
     size_t i = from;
     // Masks are mostly background: skip eight pixels at a time.
     while (i < count && (i & 7) != 0) {
-        if (labels[i] != k_background)
+        if (labels[i] != kBackground)
             return i;
         ++i;
     }
@@ -47,7 +47,7 @@ size_t find_first_ink(const label_mask& mask, size_t from)
             break;
         i += 8;
     }
-    while (i < count && labels[i] == k_background)
+    while (i < count && labels[i] == kBackground)
         ++i;
     return i;
 }
@@ -55,7 +55,7 @@ size_t find_first_ink(const label_mask& mask, size_t from)
 bool is_set(const label_mask& mask, int x, int y)
 {
     return static_cast<unsigned>(x) < static_cast<unsigned>(mask.width) &&
-           static_cast<unsigned>(y) < static_cast<unsigned>(mask.height) && mask.row(y)[x] != k_background;
+           static_cast<unsigned>(y) < static_cast<unsigned>(mask.height) && mask.row(y)[x] != kBackground;
 }
 
 // Traces the outline of the blob whose first pixel is (x0, y0) and fills the region's outline,
@@ -66,22 +66,22 @@ void trace_blob_outline(const label_mask& mask, int x0, int y0, page_region& reg
     region.outline_y.assign(1, y0);
     scratch.clear();
     int left = x0, right = x0, bottom = y0;
-    int x = x0, y = y0, heading = k_right;
+    int x = x0, y = y0, heading = kRight;
     for (;;) {
-        if (heading == k_down) {
+        if (heading == kDown) {
             scratch.push_back(static_cast<int64_t>(y) << 32 | static_cast<uint32_t>(x));
-        } else if (heading == k_up) {
+        } else if (heading == kUp) {
             scratch.push_back(static_cast<int64_t>(y - 1) << 32 | static_cast<uint32_t>(x));
         }
-        x += k_step_x[heading];
-        y += k_step_y[heading];
+        x += kStepX[heading];
+        y += kStepY[heading];
         if (x == x0 && y == y0)
             break;
         // The two pixels ahead of the corner: the one on the blob's side of the way and the other.
         // Ahead lies ink with background beside it: straight on; ink on both: turn left; no ink
         // (also where the two touch only at the corner): turn right.
-        const bool inside = is_set(mask, x + k_inside_x[heading], y + k_inside_y[heading]);
-        const bool outside = is_set(mask, x + k_outside_x[heading], y + k_outside_y[heading]);
+        const bool inside = is_set(mask, x + kInsideX[heading], y + kInsideY[heading]);
+        const bool outside = is_set(mask, x + kOutsideX[heading], y + kOutsideY[heading]);
         const int next = (heading + (inside ? (outside ? 3 : 0) : 1)) & 3;
         if (next != heading) {
             region.outline_x.push_back(x);
@@ -132,12 +132,12 @@ long long round_half_away(double value)
 
 int square_inches_in_pixels(double square_inches)
 {
-    return static_cast<int>(round_half_away(square_inches * k_square_inch));
+    return static_cast<int>(round_half_away(square_inches * kSquareInch));
 }
 
 int hundredths_of_inch(double pixels)
 {
-    return static_cast<int>(round_half_away(pixels * 100.0 / k_nominal_resolution));
+    return static_cast<int>(round_half_away(pixels * 100.0 / kNominalResolution));
 }
 
 std::vector<page_region> take_blobs(label_mask& mask, int smallest_area)
@@ -199,7 +199,7 @@ void paint_spans(label_mask& mask, const blob_spans& spans, int box_x, int box_y
 
 void erase_spans(label_mask& mask, const blob_spans& spans)
 {
-    paint_spans(mask, spans, 0, 0, k_background);
+    paint_spans(mask, spans, 0, 0, kBackground);
 }
 
 int count_ink_in_spans(const label_mask& mask, const blob_spans& spans)
@@ -211,7 +211,7 @@ int count_ink_in_spans(const label_mask& mask, const blob_spans& spans)
         for (const int32_t* c = spans.row_begin(y); c + 1 < end; c += 2) {
             const int to = std::min(c[1], mask.width);
             for (int x = std::max(c[0], 0); x < to; ++x)
-                count += row[x] == k_ink;
+                count += row[x] == kInk;
         }
     }
     return count;

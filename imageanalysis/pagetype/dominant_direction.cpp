@@ -14,23 +14,23 @@
 namespace pagetype {
 namespace {
 
-constexpr int k_bins = 361;
-constexpr int k_level_bin = 180;
-constexpr int k_bins_per_degree = 4;
-constexpr double k_radians_per_quarter_degree = 0.004363323129986111;
-constexpr double k_smallest_tilt = 0.010472975511966666; // radians
-constexpr int k_widest_tied_peaks = 5;                   // bins
-constexpr int k_peak_shoulder = 2;                       // bins beside the peak left out of the rival search
-constexpr double k_significant_tilt = 0.975;
-constexpr int k_bad_arguments = -1;
+constexpr int kBins = 361;
+constexpr int kLevelBin = 180;
+constexpr int kBinsPerDegree = 4;
+constexpr double kRadiansPerQuarterDegree = 0.004363323129986111;
+constexpr double kSmallestTilt = 0.010472975511966666; // radians
+constexpr int kWidestTiedPeaks = 5;                    // bins
+constexpr int kPeakShoulder = 2;                       // bins beside the peak left out of the rival search
+constexpr double kSignificantTilt = 0.975;
+constexpr int kBadArguments = -1;
 
 // Phi(z) - 0.5 for z = 0.0, 0.1, .. 3.1, to four decimals as printed in the usual tables.
-constexpr int k_normal_steps = 32;
-const std::array<double, k_normal_steps>& normal_table()
+constexpr int kNormalSteps = 32;
+const std::array<double, kNormalSteps>& normal_table()
 {
-    static const std::array<double, k_normal_steps> table = [] {
-        std::array<double, k_normal_steps> values{};
-        for (int i = 0; i < k_normal_steps; ++i) {
+    static const std::array<double, kNormalSteps> table = [] {
+        std::array<double, kNormalSteps> values{};
+        for (int i = 0; i < kNormalSteps; ++i) {
             const double tail = 0.5 * std::erf(i / 10.0 / std::sqrt(2.0));
             values[static_cast<size_t>(i)] = static_cast<double>(round_half_away(tail * 10000.0)) / 10000.0;
         }
@@ -82,11 +82,11 @@ int largest_bin(const uint64_t* histogram, int count)
 
 double normal_tail_value(double z)
 {
-    const std::array<double, k_normal_steps>& table = normal_table();
+    const std::array<double, kNormalSteps>& table = normal_table();
     const double x = 10.0 * z;
     if (x <= 0)
         return 0.0;
-    const int last = k_normal_steps - 1;
+    const int last = kNormalSteps - 1;
     if (x > last)
         return 0.5 - (0.5 - table[last]) * std::pow(0.75, static_cast<double>(round_half_away(x - last)));
     int k = 1;
@@ -100,19 +100,19 @@ int peak_confidence(const uint64_t* histogram, int count, int peak, double& conf
 {
     confidence = 0.0;
     if (!histogram || count < 1 || peak < 0 || peak >= count)
-        return k_bad_arguments;
+        return kBadArguments;
     const bin_statistics all = statistics_of_bins(histogram, count, [](int) { return false; });
     const bin_statistics rivals = statistics_of_bins(
-        histogram, count, [peak](int i) { return i >= peak - k_peak_shoulder && i <= peak + k_peak_shoulder; });
+        histogram, count, [peak](int i) { return i >= peak - kPeakShoulder && i <= peak + kPeakShoulder; });
     const double z =
         all.deviation < 1e-6 ? 0.0 : (static_cast<double>(histogram[peak]) - rivals.largest) / all.deviation;
     confidence = 2.0 * normal_tail_value(z);
-    return k_status_success;
+    return kStatusSuccess;
 }
 
 void suppress_zero_bin(uint64_t* histogram, int count, int step)
 {
-    if (count != k_bins || step != k_bins_per_degree)
+    if (count != kBins || step != kBinsPerDegree)
         return;
     const int largest = largest_bin(histogram, count);
     int centre = 1;
@@ -124,15 +124,15 @@ void suppress_zero_bin(uint64_t* histogram, int count, int step)
             centre = i;
         }
     }
-    if (largest != k_level_bin || centre == k_level_bin)
+    if (largest != kLevelBin || centre == kLevelBin)
         return;
     const bin_statistics others = statistics_of_bins(
-        histogram, count, [centre](int i) { return (i >= centre - 1 && i <= centre + 1) || i == k_level_bin; });
+        histogram, count, [centre](int i) { return (i >= centre - 1 && i <= centre + 1) || i == kLevelBin; });
     const double z =
         others.deviation < 1e-6 ? 0.0 : (static_cast<double>(histogram[centre]) - others.largest) / others.deviation;
-    if (2.0 * normal_tail_value(z) < k_significant_tilt)
+    if (2.0 * normal_tail_value(z) < kSignificantTilt)
         return;
-    histogram[k_level_bin] = static_cast<uint64_t>(round_half_away(others.mean));
+    histogram[kLevelBin] = static_cast<uint64_t>(round_half_away(others.mean));
 }
 
 int find_dominant_direction(const std::vector<page_region>& regions, double& angle, double& confidence)
@@ -140,7 +140,7 @@ int find_dominant_direction(const std::vector<page_region>& regions, double& ang
     angle = 0.0;
     confidence = 0.0;
     if (regions.size() < 2)
-        return k_status_success;
+        return kStatusSuccess;
     std::vector<double> centre_x, centre_y;
     for (const page_region& region : regions) {
         if (region.is_picture)
@@ -150,29 +150,29 @@ int find_dominant_direction(const std::vector<page_region>& regions, double& ang
         centre_x.push_back(x);
         centre_y.push_back(y);
     }
-    uint64_t histogram[k_bins] = {};
+    uint64_t histogram[kBins] = {};
     count_pair_directions(centre_x, centre_y, histogram);
-    suppress_zero_bin(histogram, k_bins, k_bins_per_degree);
+    suppress_zero_bin(histogram, kBins, kBinsPerDegree);
 
-    const int peak = largest_bin(histogram, k_bins);
+    const int peak = largest_bin(histogram, kBins);
     if (histogram[peak] < 1)
-        return k_status_success;
+        return kStatusSuccess;
     int highest_tied = peak;
-    for (int i = peak + 1; i < k_bins; ++i) {
+    for (int i = peak + 1; i < kBins; ++i) {
         if (histogram[i] == histogram[peak])
             highest_tied = i;
     }
     if (highest_tied == peak) {
-        angle = (peak - k_level_bin) * k_radians_per_quarter_degree;
-    } else if (highest_tied - peak < k_widest_tied_peaks) {
-        angle = ((peak + highest_tied) * 0.5 - k_level_bin) * k_radians_per_quarter_degree;
+        angle = (peak - kLevelBin) * kRadiansPerQuarterDegree;
+    } else if (highest_tied - peak < kWidestTiedPeaks) {
+        angle = ((peak + highest_tied) * 0.5 - kLevelBin) * kRadiansPerQuarterDegree;
     }
-    const int status = peak_confidence(histogram, k_bins, peak, confidence);
-    if (status != k_status_success)
+    const int status = peak_confidence(histogram, kBins, peak, confidence);
+    if (status != kStatusSuccess)
         return status;
-    if (std::abs(angle) < k_smallest_tilt)
+    if (std::abs(angle) < kSmallestTilt)
         angle = 0.0;
-    return k_status_success;
+    return kStatusSuccess;
 }
 
 } // namespace pagetype

@@ -12,14 +12,14 @@
 namespace pagetype {
 namespace {
 
-constexpr int k_levels = 256;
-constexpr int k_gradient_scale_numerator = 7, k_gradient_scale_denominator = 10;
-constexpr int k_lowest_edge_threshold = 8;
-constexpr int k_refined_edge_threshold = 10;
-constexpr int k_edge_threshold_search_end = 32;
-constexpr double k_edge_tail_share = 0.005;
-constexpr double k_edge_body_share = 0.02;
-constexpr int k_refinement_steps = 20;
+constexpr int kLevels = 256;
+constexpr int kGradientScaleNumerator = 7, kGradientScaleDenominator = 10;
+constexpr int kLowestEdgeThreshold = 8;
+constexpr int kRefinedEdgeThreshold = 10;
+constexpr int kEdgeThresholdSearchEnd = 32;
+constexpr double kEdgeTailShare = 0.005;
+constexpr double kEdgeBodyShare = 0.02;
+constexpr int kRefinementSteps = 20;
 
 // The mean absolute difference to the diagonal neighbours, rounded, and scaled by 7 / 10.
 uint8_t scaled_mean(int sum, int count)
@@ -27,7 +27,7 @@ uint8_t scaled_mean(int sum, int count)
     if (count == 0)
         return 0;
     const int rounded = (2 * sum + count) / (2 * count);
-    return static_cast<uint8_t>(k_gradient_scale_numerator * rounded / k_gradient_scale_denominator);
+    return static_cast<uint8_t>(kGradientScaleNumerator * rounded / kGradientScaleDenominator);
 }
 
 // Scaled means of every sum an inner pixel can have: four neighbours, one or three planes each.
@@ -110,12 +110,12 @@ label_mask gradient_image(const page_analyzer& analyzer)
 
 int gradient_threshold(const uint32_t h[256])
 {
-    int t = k_edge_threshold_search_end;
+    int t = kEdgeThresholdSearchEnd;
     int start = -1;
     if (h[0] > h[1]) {
         start = 0;
     } else {
-        for (int i = 1; i < k_edge_threshold_search_end; ++i) {
+        for (int i = 1; i < kEdgeThresholdSearchEnd; ++i) {
             if (h[i] >= h[i - 1] && h[i] >= h[i + 1]) {
                 start = i;
                 break;
@@ -123,29 +123,29 @@ int gradient_threshold(const uint32_t h[256])
         }
     }
     if (start >= 0) {
-        t = k_lowest_edge_threshold;
-        for (int i = start + 1; i < k_edge_threshold_search_end; ++i) {
+        t = kLowestEdgeThreshold;
+        for (int i = start + 1; i < kEdgeThresholdSearchEnd; ++i) {
             if (h[i] <= h[i - 1] && h[i] <= h[i + 1]) {
-                if (i >= k_lowest_edge_threshold)
+                if (i >= kLowestEdgeThreshold)
                     t = i;
                 break;
             }
         }
     }
-    if (t <= k_lowest_edge_threshold)
+    if (t <= kLowestEdgeThreshold)
         return t;
     uint64_t total = 0, tail = 0;
-    for (int i = 0; i < k_levels; ++i)
+    for (int i = 0; i < kLevels; ++i)
         total += h[i];
-    for (int i = t; i < k_levels; ++i)
+    for (int i = t; i < kLevels; ++i)
         tail += h[i];
-    if (static_cast<double>(tail) >= k_edge_tail_share * static_cast<double>(total))
+    if (static_cast<double>(tail) >= kEdgeTailShare * static_cast<double>(total))
         return t;
 
-    const uint64_t tail_limit = static_cast<uint64_t>(round_half_away(k_edge_tail_share * static_cast<double>(total)));
-    const uint64_t body_limit = static_cast<uint64_t>(round_half_away(k_edge_body_share * static_cast<double>(total)));
+    const uint64_t tail_limit = static_cast<uint64_t>(round_half_away(kEdgeTailShare * static_cast<double>(total)));
+    const uint64_t body_limit = static_cast<uint64_t>(round_half_away(kEdgeBodyShare * static_cast<double>(total)));
     uint64_t sum = 0;
-    int top = 0, i = k_levels - 1;
+    int top = 0, i = kLevels - 1;
     for (; i >= 0; --i) {
         sum += h[i];
         if (sum > tail_limit) {
@@ -161,8 +161,8 @@ int gradient_threshold(const uint32_t h[256])
             break;
         }
     }
-    t = std::max(t, k_lowest_edge_threshold);
-    const int high = std::min(top, k_edge_threshold_search_end);
+    t = std::max(t, kLowestEdgeThreshold);
+    const int high = std::min(top, kEdgeThresholdSearchEnd);
     if (t >= high)
         return t;
     const int first = t + 1;
@@ -183,25 +183,25 @@ int gradient_threshold(const uint32_t h[256])
 
 int refined_gradient_threshold(const uint32_t h[256])
 {
-    double d[k_refinement_steps];
-    for (int i = 0; i < k_refinement_steps; ++i) {
-        const uint32_t here = h[k_refined_edge_threshold + i], next = h[k_refined_edge_threshold + i + 1];
+    double d[kRefinementSteps];
+    for (int i = 0; i < kRefinementSteps; ++i) {
+        const uint32_t here = h[kRefinedEdgeThreshold + i], next = h[kRefinedEdgeThreshold + i + 1];
         d[i] = here == 0 ? 0.0 : (static_cast<double>(here) - next) / here;
     }
     int p1 = 0;
-    for (int i = 1; i < k_refinement_steps; ++i) {
+    for (int i = 1; i < kRefinementSteps; ++i) {
         if (d[i] > d[p1])
             p1 = i;
     }
     int p2 = p1 == 0 ? 1 : 0;
-    for (int i = p2 + 1; i < k_refinement_steps; ++i) {
+    for (int i = p2 + 1; i < kRefinementSteps; ++i) {
         if (i != p1 && d[i] > d[p2])
             p2 = i;
     }
-    int t = k_refined_edge_threshold;
+    int t = kRefinedEdgeThreshold;
     if (p1 >= 2 || p2 >= 3 || p1 + p2 >= 3)
         return t;
-    for (int i = 0; i + 2 < k_refinement_steps; ++i) {
+    for (int i = 0; i + 2 < kRefinementSteps; ++i) {
         if (d[i + 1] > d[i] && d[i + 2] > d[i])
             ++t;
     }
@@ -210,16 +210,16 @@ int refined_gradient_threshold(const uint32_t h[256])
 
 label_mask binarize_gradient(const label_mask& gradient)
 {
-    uint32_t histogram[k_levels] = {};
+    uint32_t histogram[kLevels] = {};
     for (uint8_t value : gradient.labels)
         ++histogram[value];
     int t = gradient_threshold(histogram);
-    if (t <= k_refined_edge_threshold)
+    if (t <= kRefinedEdgeThreshold)
         t = refined_gradient_threshold(histogram);
     label_mask edges(gradient.width, gradient.height);
     const uint8_t threshold = static_cast<uint8_t>(std::min(t, 255));
     for (size_t i = 0, n = gradient.labels.size(); i < n; ++i) {
-        edges.labels[i] = gradient.labels[i] < threshold ? k_background : k_ink;
+        edges.labels[i] = gradient.labels[i] < threshold ? kBackground : kInk;
     }
     return edges;
 }

@@ -12,10 +12,10 @@ namespace pagetype {
 namespace {
 
 // Border clean-up, in pixels of the nominal resolution.
-constexpr double k_border_reach_inches = 0.2;
-constexpr double k_border_reach_share = 0.05;
-constexpr double k_border_short_run_inches = 0.066667;
-constexpr int k_border_long_strip_lines = 5; // a strip longer than this many reaches is page edge
+constexpr double kBorderReachInches = 0.2;
+constexpr double kBorderReachShare = 0.05;
+constexpr double kBorderShortRunInches = 0.066667;
+constexpr int kBorderLongStripLines = 5; // a strip longer than this many reaches is page edge
 
 // Line runs are found with the same walk in both directions; `visit` gets [start, end) of each
 // maximal run of pixels for which `member` holds.
@@ -41,12 +41,12 @@ struct column_runs
     explicit column_runs(int width) : start(static_cast<size_t>(width), -1) {}
 };
 
-constexpr uint8_t k_no_ink_yet = 255;
+constexpr uint8_t kNoInkYet = 255;
 
 // Index of the first pixel in [from, to) with (find_label) or without (find_other_label) the label,
 // or `to`. Masks are mostly long runs: they are skipped eight pixels at a time.
-constexpr uint64_t k_ones = 0x0101010101010101ull;
-constexpr uint64_t k_highs = 0x8080808080808080ull;
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
 
 uint64_t word_at(const uint8_t* line, int x)
 {
@@ -57,11 +57,11 @@ uint64_t word_at(const uint8_t* line, int x)
 
 int find_label(const uint8_t* line, int from, int to, uint8_t label)
 {
-    const uint64_t pattern = k_ones * label;
+    const uint64_t pattern = kOnes * label;
     int x = from;
     for (; x + 8 <= to; x += 8) {
         const uint64_t v = word_at(line, x) ^ pattern; // a zero byte where the label is
-        if ((v - k_ones) & ~v & k_highs)
+        if ((v - kOnes) & ~v & kHighs)
             break;
     }
     while (x < to && line[x] != label)
@@ -71,7 +71,7 @@ int find_label(const uint8_t* line, int from, int to, uint8_t label)
 
 int find_other_label(const uint8_t* line, int from, int to, uint8_t label)
 {
-    const uint64_t pattern = k_ones * label;
+    const uint64_t pattern = kOnes * label;
     int x = from;
     for (; x + 8 <= to; x += 8) {
         if (word_at(line, x) != pattern)
@@ -93,25 +93,25 @@ std::vector<bool> border_lines_to_erase(const std::vector<int>& runs, int reach,
 {
     enum code : uint8_t
     {
-        k_short,
-        k_partial,
-        k_full
+        kShort,
+        kPartial,
+        kFull
     };
     const int lines = static_cast<int>(runs.size());
     std::vector<uint8_t> codes(runs.size());
     for (int i = 0; i < lines; ++i) {
         const int run = runs[static_cast<size_t>(i)];
-        codes[static_cast<size_t>(i)] = run < short_run ? k_short : run < reach ? k_partial : k_full;
+        codes[static_cast<size_t>(i)] = run < short_run ? kShort : run < reach ? kPartial : kFull;
     }
     std::vector<bool> erase(runs.size(), false);
     int i = 0;
     while (i < lines) {
-        if (codes[static_cast<size_t>(i)] == k_short) {
+        if (codes[static_cast<size_t>(i)] == kShort) {
             erase[static_cast<size_t>(i++)] = true;
             continue;
         }
         const int group_start = i;
-        while (i < lines && codes[static_cast<size_t>(i)] != k_short)
+        while (i < lines && codes[static_cast<size_t>(i)] != kShort)
             ++i;
         const int group_end = i; // one past
         // A group away from both ends of the edge is content that touches the border: kept whole.
@@ -119,16 +119,16 @@ std::vector<bool> border_lines_to_erase(const std::vector<int>& runs, int reach,
             continue;
         int j = group_start;
         while (j < group_end) {
-            if (codes[static_cast<size_t>(j)] == k_full) {
+            if (codes[static_cast<size_t>(j)] == kFull) {
                 ++j;
                 continue;
             }
             const int run_start = j;
-            while (j < group_end && codes[static_cast<size_t>(j)] == k_partial)
+            while (j < group_end && codes[static_cast<size_t>(j)] == kPartial)
                 ++j;
             const int length = j - run_start;
             const bool at_group_end = run_start == group_start || j == group_end;
-            const bool kept = at_group_end && length >= reach && length <= k_border_long_strip_lines * reach;
+            const bool kept = at_group_end && length >= reach && length <= kBorderLongStripLines * reach;
             if (!kept) {
                 for (int k = run_start; k < j; ++k)
                     erase[static_cast<size_t>(k)] = true;
@@ -144,7 +144,7 @@ void clean_edge(int lines, int reach, int short_run, const std::function<uint8_t
     std::vector<int> runs(static_cast<size_t>(lines));
     for (int line = 0; line < lines; ++line) {
         int run = 0;
-        while (run < reach && pixel(line, run) == k_ink)
+        while (run < reach && pixel(line, run) == kInk)
             ++run;
         runs[static_cast<size_t>(line)] = run;
     }
@@ -154,7 +154,7 @@ void clean_edge(int lines, int reach, int short_run, const std::function<uint8_t
         if (!erase[static_cast<size_t>(line)] || run < 1 || run >= reach)
             continue;
         for (int depth = 0; depth < run; ++depth)
-            pixel(line, depth) = k_background;
+            pixel(line, depth) = kBackground;
     }
 }
 
@@ -168,17 +168,17 @@ void binarize(page_analyzer& analyzer)
     const uint8_t* grey = analyzer.grey.data();
     const size_t count = analyzer.grey.size();
     for (size_t i = 0; i < count; ++i)
-        ink[i] = grey[i] < level ? k_ink : k_background;
+        ink[i] = grey[i] < level ? kInk : kBackground;
     analyzer.working_mask = analyzer.ink_mask;
 }
 
 void clean_borders(label_mask& mask)
 {
     const int w = mask.width, h = mask.height;
-    int reach = static_cast<int>(round_half_away(k_nominal_resolution * k_border_reach_inches));
-    reach = std::min(reach, static_cast<int>(round_half_away(k_border_reach_share * w)));
-    reach = std::min(reach, static_cast<int>(round_half_away(k_border_reach_share * h)));
-    const int short_run = static_cast<int>(round_half_away(k_nominal_resolution * k_border_short_run_inches));
+    int reach = static_cast<int>(round_half_away(kNominalResolution * kBorderReachInches));
+    reach = std::min(reach, static_cast<int>(round_half_away(kBorderReachShare * w)));
+    reach = std::min(reach, static_cast<int>(round_half_away(kBorderReachShare * h)));
+    const int short_run = static_cast<int>(round_half_away(kNominalResolution * kBorderShortRunInches));
     if (reach < 1)
         return;
     clean_edge(h, reach, short_run, [&](int y, int d) -> uint8_t& { return mask.row(y)[d]; });
@@ -193,12 +193,12 @@ void smear_runs(label_mask& mask, int horizontal_length, int vertical_length, ui
     if (horizontal_length > 0) {
         for (int y = 0; y < h; ++y) {
             uint8_t* row = mask.row(y);
-            int x = find_label(row, 0, w, k_ink);
+            int x = find_label(row, 0, w, kInk);
             while (x < w) {
-                const int gap = find_other_label(row, x, w, k_ink);
+                const int gap = find_other_label(row, x, w, kInk);
                 if (gap >= w)
                     break;
-                const int next = find_label(row, gap, w, k_ink);
+                const int next = find_label(row, gap, w, kInk);
                 if (next - gap <= horizontal_length)
                     std::memset(row + gap, fill_label, static_cast<size_t>(next - gap));
                 x = next;
@@ -207,9 +207,9 @@ void smear_runs(label_mask& mask, int horizontal_length, int vertical_length, ui
     }
     if (vertical_length > 0) {
         // Per column: the pixels since the column's last ink, up to one more than the length;
-        // k_no_ink_yet before the first. Only a gap that ends on ink within the length is filled.
+        // kNoInkYet before the first. Only a gap that ends on ink within the length is filled.
         const uint8_t longest = static_cast<uint8_t>(std::min(vertical_length, 250));
-        std::vector<uint8_t> since(static_cast<size_t>(w), k_no_ink_yet);
+        std::vector<uint8_t> since(static_cast<size_t>(w), kNoInkYet);
         std::vector<uint8_t> ends_gap(static_cast<size_t>(w)); // the gap a pixel's ink ends, if filled
         for (int y = 0; y < h; ++y) {
             const uint8_t* row = mask.row(y);
@@ -217,11 +217,11 @@ void smear_runs(label_mask& mask, int horizontal_length, int vertical_length, ui
             uint8_t any = 0;
             for (int x = 0; x < w; ++x) {
                 const uint8_t gap = since[static_cast<size_t>(x)];
-                const uint8_t ink = row[x] == k_ink;
+                const uint8_t ink = row[x] == kInk;
                 const uint8_t fills = ink & (static_cast<uint8_t>(gap - 1) < longest); // gap in 1..longest
                 ends_gap[static_cast<size_t>(x)] = gap & static_cast<uint8_t>(0 - fills);
                 any |= fills;
-                const uint8_t grown = static_cast<uint8_t>(gap + (gap <= longest)); // k_no_ink_yet stays
+                const uint8_t grown = static_cast<uint8_t>(gap + (gap <= longest)); // kNoInkYet stays
                 since[static_cast<size_t>(x)] = grown & static_cast<uint8_t>(ink - 1);
             }
             if (!any)
@@ -244,14 +244,14 @@ void remove_smear_bridges(label_mask& mask, int length)
     const int w = mask.width, h = mask.height;
     for (int y = 0; y < h; ++y) {
         uint8_t* row = mask.row(y);
-        int x = find_label(row, 0, w, k_smear_filled);
+        int x = find_label(row, 0, w, kSmearFilled);
         while (x < w) {
-            const int end = find_other_label(row, x, w, k_smear_filled);
-            const bool open_before = x == 0 || row[x - 1] == k_background;
-            const bool open_after = end == w || row[end] == k_background;
+            const int end = find_other_label(row, x, w, kSmearFilled);
+            const bool open_before = x == 0 || row[x - 1] == kBackground;
+            const bool open_after = end == w || row[end] == kBackground;
             if (end - x <= length && open_before && open_after)
-                std::memset(row + x, k_background, static_cast<size_t>(end - x));
-            x = find_label(row, end, w, k_smear_filled);
+                std::memset(row + x, kBackground, static_cast<size_t>(end - x));
+            x = find_label(row, end, w, kSmearFilled);
         }
     }
     // Per column: the length of the current run of fill (up to one more than the length) and
@@ -259,8 +259,8 @@ void remove_smear_bridges(label_mask& mask, int length)
     const uint8_t longest = static_cast<uint8_t>(std::min(length, 250));
     std::vector<uint8_t> run(static_cast<size_t>(w), 0);
     std::vector<uint8_t> open_above(static_cast<size_t>(w), 0);
-    std::vector<uint8_t> ends_bridge(static_cast<size_t>(w));              // the bridge a pixel ends, if any
-    const std::vector<uint8_t> edge(static_cast<size_t>(w), k_background); // what lies above the top row
+    std::vector<uint8_t> ends_bridge(static_cast<size_t>(w));             // the bridge a pixel ends, if any
+    const std::vector<uint8_t> edge(static_cast<size_t>(w), kBackground); // what lies above the top row
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = mask.row(y);
         const uint8_t* above = y > 0 ? mask.row(y - 1) : edge.data();
@@ -269,13 +269,13 @@ void remove_smear_bridges(label_mask& mask, int length)
         for (int x = 0; x < w; ++x) {
             const uint8_t label = row[x];
             const uint8_t so_far = run[static_cast<size_t>(x)];
-            const uint8_t fill = label == k_smear_filled;
-            const uint8_t bridge = (label == k_background) & (static_cast<uint8_t>(so_far - 1) < longest) &
+            const uint8_t fill = label == kSmearFilled;
+            const uint8_t bridge = (label == kBackground) & (static_cast<uint8_t>(so_far - 1) < longest) &
                                    open_above[static_cast<size_t>(x)];
             ends_bridge[static_cast<size_t>(x)] = so_far & static_cast<uint8_t>(0 - bridge);
             any |= bridge;
             const uint8_t starts = fill & (so_far == 0);
-            const uint8_t open = above[x] == k_background;
+            const uint8_t open = above[x] == kBackground;
             open_above[static_cast<size_t>(x)] = starts ? open : open_above[static_cast<size_t>(x)];
             run[static_cast<size_t>(x)] =
                 static_cast<uint8_t>(so_far + (so_far <= longest)) & static_cast<uint8_t>(0 - fill);
@@ -284,13 +284,13 @@ void remove_smear_bridges(label_mask& mask, int length)
             continue;
         for (int x = 0; x < w; ++x) {
             if (const int bridge = ends_bridge[static_cast<size_t>(x)])
-                fill_column(mask, x, y - bridge, y, k_background);
+                fill_column(mask, x, y - bridge, y, kBackground);
         }
     }
     for (int x = 0; x < w; ++x) {
         const uint8_t length_so_far = run[static_cast<size_t>(x)];
         if (length_so_far >= 1 && length_so_far <= longest && open_above[static_cast<size_t>(x)])
-            fill_column(mask, x, h - length_so_far, h, k_background);
+            fill_column(mask, x, h - length_so_far, h, kBackground);
     }
 }
 
@@ -303,16 +303,16 @@ void peel_runs(label_mask& mask, uint8_t label)
     auto peel = [label](uint8_t* out, const uint8_t* before, const uint8_t* after, int from, int to) {
         for (int x = from; x < to; ++x) {
             const uint8_t inner = (before[x] == label) & (after[x] == label);
-            out[x] = ((out[x] == label) & !inner) ? k_background : out[x];
+            out[x] = ((out[x] == label) & !inner) ? kBackground : out[x];
         }
     };
-    std::vector<uint8_t> line(static_cast<size_t>(w) + 2, k_background); // a row between two off-image pixels
+    std::vector<uint8_t> line(static_cast<size_t>(w) + 2, kBackground); // a row between two off-image pixels
     for (int y = 0; y < h; ++y) {
         uint8_t* row = mask.row(y);
         std::memcpy(line.data() + 1, row, static_cast<size_t>(w));
         peel(row, line.data(), line.data() + 2, 0, w);
     }
-    const std::vector<uint8_t> edge(static_cast<size_t>(w), k_background);
+    const std::vector<uint8_t> edge(static_cast<size_t>(w), kBackground);
     std::vector<uint8_t> above(edge), current(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
         uint8_t* row = mask.row(y);
@@ -325,12 +325,12 @@ void peel_runs(label_mask& mask, uint8_t label)
 void erase_short_runs(label_mask& mask, int length)
 {
     const int w = mask.width, h = mask.height;
-    auto is_ink = [](uint8_t value) { return value == k_ink; };
+    auto is_ink = [](uint8_t value) { return value == kInk; };
     for (int y = 0; y < h; ++y) {
         uint8_t* row = mask.row(y);
         for_each_run(row, w, is_ink, [&](int start, int end) {
             if (end - start <= length)
-                std::memset(row + start, k_background, static_cast<size_t>(end - start));
+                std::memset(row + start, kBackground, static_cast<size_t>(end - start));
         });
     }
     column_runs runs(w);
@@ -338,13 +338,13 @@ void erase_short_runs(label_mask& mask, int length)
         const uint8_t* row = y < h ? mask.row(y) : nullptr;
         for (int x = 0; x < w; ++x) {
             int& start = runs.start[static_cast<size_t>(x)];
-            if (row && row[x] == k_ink) {
+            if (row && row[x] == kInk) {
                 if (start < 0)
                     start = y;
                 continue;
             }
             if (start >= 0 && y - start <= length)
-                fill_column(mask, x, start, y, k_background);
+                fill_column(mask, x, start, y, kBackground);
             start = -1;
         }
     }

@@ -9,19 +9,19 @@
 namespace pagetype {
 namespace {
 
-constexpr double k_dominant_confidence = 0.999;
-constexpr double k_share_floor = 1e-6;
+constexpr double kDominantConfidence = 0.999;
+constexpr double kShareFloor = 1e-6;
 // The smallest text score the passes can leave once text is found: a picture region that shows
 // text lines scores at least 0.05 of its area, and such regions have at least 2 square inches.
-constexpr double k_least_text_score = 0.1;
+constexpr double kLeastTextScore = 0.1;
 
 // With text found, the page is a picture page only when the photo area outweighs the text a
 // million to one. A page smaller than that can skip the picture pass: its answer is text.
 bool text_outweighs_any_picture(const page_analyzer& analyzer)
 {
     const double most_picture =
-        static_cast<double>(analyzer.width) * static_cast<double>(analyzer.height) / k_square_inch;
-    return most_picture < k_least_text_score * (1 - k_share_floor) / k_share_floor;
+        static_cast<double>(analyzer.width) * static_cast<double>(analyzer.height) / kSquareInch;
+    return most_picture < kLeastTextScore * (1 - kShareFloor) / kShareFloor;
 }
 
 void decide_shares(page_analyzer& analyzer, const text_finding& text, picture_finding& pictures)
@@ -39,7 +39,7 @@ void decide_shares(page_analyzer& analyzer, const text_finding& text, picture_fi
         return;
     }
     const double sum = text.score + pictures.photo_score;
-    if (sum > k_share_floor) {
+    if (sum > kShareFloor) {
         analyzer.text_share = text.score / sum;
         analyzer.picture_share = pictures.photo_score / sum;
     } else {
@@ -97,15 +97,15 @@ int analyse_page(page_analyzer& analyzer)
 {
     analyzer.resolution = (analyzer.resolution_x + 1 + analyzer.resolution_y) / 2;
     if (analyzer.resolution < 1)
-        return k_status_bad_resolution;
+        return kStatusBadResolution;
     find_background_levels(analyzer);
     extract_regions(analyzer);
 
     double angle = 0.0, confidence = 0.0;
     const int status = find_dominant_direction(analyzer.regions, angle, confidence);
-    if (status != k_status_success)
+    if (status != kStatusSuccess)
         return status;
-    analyzer.dominant_angle = confidence > k_dominant_confidence ? angle : 0.0;
+    analyzer.dominant_angle = confidence > kDominantConfidence ? angle : 0.0;
 
     text_finding text;
     detect_text(analyzer.regions, analyzer.dominant_angle, text);
@@ -113,11 +113,11 @@ int analyse_page(page_analyzer& analyzer)
     if (text.found && text_outweighs_any_picture(analyzer)) {
         analyzer.text_share = 1.0;
         analyzer.picture_share = 0.0;
-        return k_status_success;
+        return kStatusSuccess;
     }
     detect_pictures(analyzer, text, pictures);
     decide_shares(analyzer, text, pictures);
-    return k_status_success;
+    return kStatusSuccess;
 }
 
 int classify_page(const source_image& image)
@@ -125,15 +125,15 @@ int classify_page(const source_image& image)
     try {
         page_analyzer analyzer;
         load_image(analyzer, image);
-        if (analyse_page(analyzer) == k_status_out_of_memory)
-            return k_page_type_failure;
-        if (analyzer.text_share > k_share_floor)
-            return k_page_type_text;
-        if (analyzer.picture_share > k_share_floor)
-            return k_page_type_picture;
-        return k_page_type_text;
+        if (analyse_page(analyzer) == kStatusOutOfMemory)
+            return kPageTypeFailure;
+        if (analyzer.text_share > kShareFloor)
+            return kPageTypeText;
+        if (analyzer.picture_share > kShareFloor)
+            return kPageTypePicture;
+        return kPageTypeText;
     } catch (const std::bad_alloc&) {
-        return k_page_type_failure;
+        return kPageTypeFailure;
     }
 }
 

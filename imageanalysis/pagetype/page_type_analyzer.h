@@ -19,22 +19,22 @@
 namespace pagetype {
 
 // Result codes of the stages.
-inline constexpr int k_status_success = 0;
-inline constexpr int k_status_out_of_memory = -1;
-inline constexpr int k_status_bad_resolution = -3;
+inline constexpr int kStatusSuccess = 0;
+inline constexpr int kStatusOutOfMemory = -1;
+inline constexpr int kStatusBadResolution = -3;
 
 // Page types reported to the caller.
-inline constexpr int k_page_type_failure = -1;
-inline constexpr int k_page_type_text = 1;
-inline constexpr int k_page_type_picture = 2;
+inline constexpr int kPageTypeFailure = -1;
+inline constexpr int kPageTypeText = 1;
+inline constexpr int kPageTypePicture = 2;
 
-inline constexpr uint8_t k_background = 0;
-inline constexpr uint8_t k_ink = 1;
-inline constexpr uint8_t k_smear_filled = 2;
+inline constexpr uint8_t kBackground = 0;
+inline constexpr uint8_t kInk = 1;
+inline constexpr uint8_t kSmearFilled = 2;
 
-inline constexpr int k_nominal_resolution = 75;
-inline constexpr double k_square_inch = 75.0 * 75.0;
-inline constexpr double k_smallest_region_square_inches = 0.00045; // smaller regions are dropped
+inline constexpr int kNominalResolution = 75;
+inline constexpr double kSquareInch = 75.0 * 75.0;
+inline constexpr double kSmallestRegionSquareInches = 0.00045; // smaller regions are dropped
 
 // The caller's pixels as the analyser reads them: the first byte of a pixel is its value.
 struct source_image
@@ -56,7 +56,7 @@ struct label_mask
     label_mask(int mask_width, int mask_height)
         : width(mask_width),
           height(mask_height),
-          labels(static_cast<size_t>(mask_width) * static_cast<size_t>(mask_height), k_background)
+          labels(static_cast<size_t>(mask_width) * static_cast<size_t>(mask_height), kBackground)
     {}
     uint8_t* row(int y) { return labels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
     const uint8_t* row(int y) const { return labels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
@@ -98,8 +98,8 @@ struct page_analyzer
     int width = 0;
     int height = 0;
     bool is_colour = false;
-    int resolution_x = k_nominal_resolution;
-    int resolution_y = k_nominal_resolution;
+    int resolution_x = kNominalResolution;
+    int resolution_y = kNominalResolution;
     int resolution = 0;
 
     std::vector<uint8_t> grey;

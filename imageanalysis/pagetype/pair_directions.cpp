@@ -27,16 +27,16 @@
 namespace pagetype {
 namespace {
 
-constexpr int k_bins = 361;
-constexpr int k_level_bin = 180;
-constexpr double k_quarter_degrees_per_radian = 229.1831180523142;
-constexpr double k_aligned = 1e-6;
+constexpr int kBins = 361;
+constexpr int kLevelBin = 180;
+constexpr double kQuarterDegreesPerRadian = 229.1831180523142;
+constexpr double kAligned = 1e-6;
 
 // The fold of a pair's direction into a quarter-degree step, a(r) = round(atan(r) x 229.18..) for the
 // ratio r of the shorter to the longer side of the pair's offset (0..1).
 long long quarter_degree_step(double ratio)
 {
-    return round_half_away(std::atan(ratio) * k_quarter_degrees_per_radian);
+    return round_half_away(std::atan(ratio) * kQuarterDegreesPerRadian);
 }
 
 // The step is read from a table of the ratios at which it changes, found once by bisection over the
@@ -48,21 +48,21 @@ long long quarter_degree_step(double ratio)
 class quarter_degree_steps
 {
 public:
-    static constexpr int k_largest_step = 180;
+    static constexpr int kLargestStep = 180;
 
     quarter_degree_steps()
     {
         m_first_ratio[0] = -1.0; // below every ratio
-        for (int step = 1; step <= k_largest_step; ++step) {
+        for (int step = 1; step <= kLargestStep; ++step) {
             m_first_ratio[step] = first_ratio_of(step);
             m_table_agrees = m_table_agrees && steps_once_at(step, m_first_ratio[step]);
         }
-        m_first_ratio[k_largest_step + 1] = 2.0;
-        for (int c = 0; c <= k_cells; ++c) {
-            const int step = static_cast<int>(quarter_degree_step(static_cast<double>(c) / k_cells));
+        m_first_ratio[kLargestStep + 1] = 2.0;
+        for (int c = 0; c <= kCells; ++c) {
+            const int step = static_cast<int>(quarter_degree_step(static_cast<double>(c) / kCells));
             const double change = m_first_ratio[step + 1];
             m_cells[c].step = step;
-            m_cells[c].change = change < static_cast<double>(c + 1) / k_cells ? change : 2.0;
+            m_cells[c].change = change < static_cast<double>(c + 1) / kCells ? change : 2.0;
         }
     }
 
@@ -72,7 +72,7 @@ public:
     {
         if (!m_table_agrees) [[unlikely]]
             return static_cast<int>(quarter_degree_step(ratio));
-        const cell& c = m_cells[static_cast<int>(ratio * k_cells)];
+        const cell& c = m_cells[static_cast<int>(ratio * kCells)];
         return c.step + (ratio >= c.change);
     }
 
@@ -81,8 +81,8 @@ public:
     double first_ratio(int step) const { return m_first_ratio[step]; }
 
 private:
-    static constexpr int k_cells = 1024;
-    static constexpr int k_checked_neighbours = 64;
+    static constexpr int kCells = 1024;
+    static constexpr int kCheckedNeighbours = 64;
 
     // Positive doubles are ordered as their bit patterns.
     static double first_ratio_of(int step)
@@ -101,7 +101,7 @@ private:
     static bool steps_once_at(int step, double first)
     {
         const uint64_t bits = std::bit_cast<uint64_t>(first);
-        for (uint64_t k = 1; k <= k_checked_neighbours; ++k) {
+        for (uint64_t k = 1; k <= kCheckedNeighbours; ++k) {
             if (quarter_degree_step(std::bit_cast<double>(bits - k)) >= step ||
                 quarter_degree_step(std::bit_cast<double>(bits + k - 1)) < step)
                 return false;
@@ -116,8 +116,8 @@ private:
         int step;
     };
 
-    double m_first_ratio[k_largest_step + 2];
-    cell m_cells[k_cells + 1];
+    double m_first_ratio[kLargestStep + 2];
+    cell m_cells[kCells + 1];
     bool m_table_agrees = true;
 };
 
@@ -150,11 +150,11 @@ void run_shared(unsigned count, const std::function<void(unsigned)>& job)
 // A few threads share the work once it takes more than a millisecond or two.
 unsigned workers_for(double steps)
 {
-    constexpr double k_steps_per_worker = 2.5e5;
-    constexpr unsigned k_most_workers = 4;
+    constexpr double kStepsPerWorker = 2.5e5;
+    constexpr unsigned kMostWorkers = 4;
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     return static_cast<unsigned>(
-        std::clamp(steps / k_steps_per_worker, 1.0, static_cast<double>(std::min(hardware, k_most_workers))));
+        std::clamp(steps / kStepsPerWorker, 1.0, static_cast<double>(std::min(hardware, kMostWorkers))));
 }
 
 // Pair by pair: the bins of the pairs (i, j), j > i, for the rows i = first, first + stride, ...
@@ -162,17 +162,17 @@ unsigned workers_for(double steps)
 // widen, their bins in a second one.
 void count_rows_of_pairs(const double* xs, const double* ys, size_t n, size_t first, size_t stride, uint64_t* histogram)
 {
-    constexpr size_t k_block = 256;
-    constexpr int k_lanes = 4; // interleaved counts, so that pairs in one bin do not wait for each other
-    std::array<std::array<uint64_t, k_bins>, k_lanes> lanes{};
+    constexpr size_t kBlock = 256;
+    constexpr int kLanes = 4; // interleaved counts, so that pairs in one bin do not wait for each other
+    std::array<std::array<uint64_t, kBins>, kLanes> lanes{};
     // A pair's ratio, negative when its direction falls (bins below 180). A pair on one row or
     // column has ratio 0, which is step 0: bin 180.
-    double ratios[k_block];
+    double ratios[kBlock];
     const quarter_degree_steps& steps = steps_table();
     for (size_t i = first; i < n; i += stride) {
         const double xi = xs[i], yi = ys[i];
-        for (size_t block = i + 1; block < n; block += k_block) {
-            const size_t count = std::min(k_block, n - block);
+        for (size_t block = i + 1; block < n; block += kBlock) {
+            const size_t count = std::min(kBlock, n - block);
             const double* bx = xs + block;
             const double* by = ys + block;
             for (size_t k = 0; k < count; ++k) {
@@ -180,8 +180,8 @@ void count_rows_of_pairs(const double* xs, const double* ys, size_t n, size_t fi
                 const double ax = std::abs(dx), ay = std::abs(dy);
                 // Written with bit operations, without branches that random directions would
                 // mispredict: the floor keeps an aligned pair's quotient finite, and its ratio is then 0.
-                const double ratio = std::min(ax, ay) / std::max(std::max(ax, ay), k_aligned);
-                const uint64_t kept = uint64_t{0} - static_cast<uint64_t>(std::min(ax, ay) >= k_aligned);
+                const double ratio = std::min(ax, ay) / std::max(std::max(ax, ay), kAligned);
+                const uint64_t kept = uint64_t{0} - static_cast<uint64_t>(std::min(ax, ay) >= kAligned);
                 const uint64_t falling =
                     (std::bit_cast<uint64_t>(dx) ^ std::bit_cast<uint64_t>(dy)) >> 63 ^ static_cast<uint64_t>(ax < ay);
                 ratios[k] = std::bit_cast<double>((std::bit_cast<uint64_t>(ratio) | falling << 63) & kept);
@@ -189,12 +189,12 @@ void count_rows_of_pairs(const double* xs, const double* ys, size_t n, size_t fi
             for (size_t k = 0; k < count; ++k) {
                 const double ratio = ratios[k];
                 const int a = steps.step(std::abs(ratio));
-                ++lanes[k % k_lanes][static_cast<size_t>(k_level_bin + (ratio < 0 ? -a : a))];
+                ++lanes[k % kLanes][static_cast<size_t>(kLevelBin + (ratio < 0 ? -a : a))];
             }
         }
     }
-    for (const std::array<uint64_t, k_bins>& lane : lanes) {
-        for (int bin = 0; bin < k_bins; ++bin)
+    for (const std::array<uint64_t, kBins>& lane : lanes) {
+        for (int bin = 0; bin < kBins; ++bin)
             histogram[bin] += lane[static_cast<size_t>(bin)];
     }
 }
@@ -203,12 +203,12 @@ void count_pair_by_pair(const std::vector<double>& xs, const std::vector<double>
 {
     const size_t n = xs.size();
     const unsigned workers = workers_for(0.5 * static_cast<double>(n) * static_cast<double>(n));
-    std::vector<std::array<uint64_t, k_bins>> counts(workers, std::array<uint64_t, k_bins>{});
+    std::vector<std::array<uint64_t, kBins>> counts(workers, std::array<uint64_t, kBins>{});
     run_shared(workers, [&](unsigned worker) {
         count_rows_of_pairs(xs.data(), ys.data(), n, worker, workers, counts[worker].data());
     });
-    for (const std::array<uint64_t, k_bins>& partial : counts) {
-        for (int bin = 0; bin < k_bins; ++bin)
+    for (const std::array<uint64_t, kBins>& partial : counts) {
+        for (int bin = 0; bin < kBins; ++bin)
             histogram[bin] += partial[static_cast<size_t>(bin)];
     }
 }
@@ -219,21 +219,21 @@ int offset_bin(double dx, double dy, bool aligned_is_level)
 {
     const double ax = std::abs(dx), ay = std::abs(dy);
     const double shorter = std::min(ax, ay), longer = std::max(ax, ay);
-    if (longer == 0 || (aligned_is_level && shorter < k_aligned))
-        return k_level_bin;
+    if (longer == 0 || (aligned_is_level && shorter < kAligned))
+        return kLevelBin;
     const int a = steps_table().step(shorter / longer);
     const bool falling = (std::signbit(dx) != std::signbit(dy)) != (ax < ay);
-    return k_level_bin + (falling ? -a : a);
+    return kLevelBin + (falling ? -a : a);
 }
 
-constexpr int k_quadrants = 4;
-constexpr int k_edges = quarter_degree_steps::k_largest_step + 1; // a quadrant's diagonal, then its ratios
+constexpr int kQuadrants = 4;
+constexpr int kEdges = quarter_degree_steps::kLargestStep + 1; // a quadrant's diagonal, then its ratios
 
 // Merge steps of every sweep over n points.
 double sweep_steps(size_t n)
 {
     const double points = static_cast<double>(n);
-    return n < 2 ? 0.0 : k_quadrants * k_edges * points * std::log2(points);
+    return n < 2 ? 0.0 : kQuadrants * kEdges * points * std::log2(points);
 }
 
 // One quadrant of directions seen as the flat rising one: the points with the coordinates (X, Y)
@@ -276,10 +276,10 @@ quadrant quadrant_of(const std::vector<double>& xs, const std::vector<double>& y
 // as the returned pointer says).
 uint64_t count_ascending_pairs(double* values, double* scratch, size_t n, const double*& sorted)
 {
-    constexpr size_t k_run = 16;
+    constexpr size_t kRun = 16;
     uint64_t count = 0;
-    for (size_t start = 0; start < n; start += k_run) {
-        const size_t end = std::min(start + k_run, n);
+    for (size_t start = 0; start < n; start += kRun) {
+        const size_t end = std::min(start + kRun, n);
         for (size_t a = start + 1; a < end; ++a) {
             const double v = values[a];
             size_t b = a;
@@ -291,7 +291,7 @@ uint64_t count_ascending_pairs(double* values, double* scratch, size_t n, const 
     }
     double* from = values;
     double* to = scratch;
-    for (size_t width = k_run; width < n; width *= 2) {
+    for (size_t width = kRun; width < n; width *= 2) {
         for (size_t start = 0; start < n; start += 2 * width) {
             const size_t middle = std::min(start + width, n), end = std::min(start + 2 * width, n);
             const double* left = from + start;
@@ -399,7 +399,7 @@ private:
 // half a thousandth of a pixel, apart each way; centres are found in cells twice that size.
 void correct_close_pairs(const std::vector<double>& xs, const std::vector<double>& ys, uint64_t* histogram)
 {
-    const double cell = 2.0 * k_aligned / steps_table().first_ratio(1);
+    const double cell = 2.0 * kAligned / steps_table().first_ratio(1);
     const size_t n = xs.size();
     std::vector<std::pair<std::pair<long long, long long>, size_t>> cells(n);
     for (size_t i = 0; i < n; ++i) {
@@ -408,10 +408,10 @@ void correct_close_pairs(const std::vector<double>& xs, const std::vector<double
     }
     std::sort(cells.begin(), cells.end());
     // Each pair once: the same cell after this point, the cell below it and the three to the right.
-    constexpr int k_neighbours[5][2] = {{0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    constexpr int kNeighbours[5][2] = {{0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
     for (size_t a = 0; a < n; ++a) {
         const auto [cx, cy] = cells[a].first;
-        for (const auto& offset : k_neighbours) {
+        for (const auto& offset : kNeighbours) {
             const std::pair<long long, long long> key{cx + offset[0], cy + offset[1]};
             auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(key, size_t{0}));
             if (offset[0] == 0 && offset[1] == 0)
@@ -435,8 +435,8 @@ void count_by_sweeps(const std::vector<double>& xs, const std::vector<double>& y
     if (n < 2)
         return;
     const quarter_degree_steps& steps = steps_table();
-    std::array<quadrant, k_quadrants> quadrants = {quadrant_of(xs, ys, false, false), quadrant_of(xs, ys, false, true),
-                                                   quadrant_of(xs, ys, true, false), quadrant_of(xs, ys, true, true)};
+    std::array<quadrant, kQuadrants> quadrants = {quadrant_of(xs, ys, false, false), quadrant_of(xs, ys, false, true),
+                                                  quadrant_of(xs, ys, true, false), quadrant_of(xs, ys, true, true)};
     // Values y - t x of pairs that rounding could order against the formula lie within a few units in
     // the last place of the largest coordinate of each other.
     double largest = 1.0;
@@ -444,29 +444,29 @@ void count_by_sweeps(const std::vector<double>& xs, const std::vector<double>& y
         largest = std::max({largest, std::abs(xs[i]), std::abs(ys[i])});
     const double near = 32.0 * std::ldexp(largest, -53);
 
-    std::array<std::array<uint64_t, k_edges>, k_quadrants> beyond{};
+    std::array<std::array<uint64_t, kEdges>, kQuadrants> beyond{};
     const unsigned workers = workers_for(sweep_steps(n));
     run_shared(workers, [&](unsigned worker) {
         edge_sweep sweep(n);
-        for (unsigned task = worker; task < k_quadrants * k_edges; task += workers) {
-            const unsigned quarter = task / k_edges, edge = task % k_edges;
+        for (unsigned task = worker; task < kQuadrants * kEdges; task += workers) {
+            const unsigned quarter = task / kEdges, edge = task % kEdges;
             const double t = edge == 0 ? 0.0 : steps.first_ratio(static_cast<int>(edge));
             beyond[quarter][edge] = sweep.pairs_beyond(quadrants[quarter], t, near);
         }
     });
 
     uint64_t leveled = static_cast<uint64_t>(n) * (n - 1) / 2;
-    for (size_t quarter = 0; quarter < k_quadrants; ++quarter) {
+    for (size_t quarter = 0; quarter < kQuadrants; ++quarter) {
         // Pairs beyond the diagonal lie beyond every edge: the flat pairs of step a or more are the rest.
-        const std::array<uint64_t, k_edges>& b = beyond[quarter];
-        for (int a = 1; a < k_edges; ++a) {
+        const std::array<uint64_t, kEdges>& b = beyond[quarter];
+        for (int a = 1; a < kEdges; ++a) {
             const uint64_t at_least = b[static_cast<size_t>(a)] - b[0];
-            const uint64_t above = a + 1 < k_edges ? b[static_cast<size_t>(a) + 1] - b[0] : 0;
-            histogram[k_level_bin + quadrants[quarter].sign * a] += at_least - above;
+            const uint64_t above = a + 1 < kEdges ? b[static_cast<size_t>(a) + 1] - b[0] : 0;
+            histogram[kLevelBin + quadrants[quarter].sign * a] += at_least - above;
             leveled -= at_least - above;
         }
     }
-    histogram[k_level_bin] += leveled;
+    histogram[kLevelBin] += leveled;
     correct_close_pairs(xs, ys, histogram);
 }
 
@@ -478,11 +478,11 @@ void count_pair_directions(const std::vector<double>& xs, const std::vector<doub
     if (counting == pair_counting::cheapest) {
         // A merge step of a sweep took about half the time of a pair's step, measured on 11,700 centres
         // (either way about 0.25 s): below some 9,000 centres pairs are cheaper.
-        constexpr double k_sweep_step_in_pair_steps = 0.5;
+        constexpr double kSweepStepInPairSteps = 0.5;
         const double n = static_cast<double>(xs.size());
         const double pairs = 0.5 * n * (n - 1);
-        counting = pairs <= sweep_steps(xs.size()) * k_sweep_step_in_pair_steps ? pair_counting::pair_by_pair
-                                                                                : pair_counting::sweeps;
+        counting = pairs <= sweep_steps(xs.size()) * kSweepStepInPairSteps ? pair_counting::pair_by_pair
+                                                                           : pair_counting::sweeps;
     }
     if (counting == pair_counting::sweeps && steps_table().agrees())
         count_by_sweeps(xs, ys, histogram);
@@ -492,7 +492,7 @@ void count_pair_directions(const std::vector<double>& xs, const std::vector<doub
 
 int direction_bin(double dx, double dy)
 {
-    std::array<uint64_t, k_bins> histogram{};
+    std::array<uint64_t, kBins> histogram{};
     const double xs[2] = {0.0, dx}, ys[2] = {0.0, dy};
     count_rows_of_pairs(xs, ys, 2, 0, 1, histogram.data());
     return static_cast<int>(std::max_element(histogram.begin(), histogram.end()) - histogram.begin());

@@ -14,21 +14,21 @@
 namespace pagetype {
 namespace {
 
-constexpr int k_levels = 256;
-constexpr double k_large_picture_square_inches = 2.0; // searched for text lines
-constexpr double k_text_lines_per_square_inch = 0.75;
-constexpr double k_piece_square_inches = 1.0;
-constexpr double k_clear_square_inches = 2.0;
-constexpr double k_some_square_inches = 1.0;
-constexpr double k_some_share = 0.1;
-constexpr double k_short_run_inches = 0.1;
-constexpr double k_one_tone = 0.99;
-constexpr double k_mostly_one_grey = 0.5;
-constexpr double k_peak_window_share = 0.3 * 0.125;
+constexpr int kLevels = 256;
+constexpr double kLargePictureSquareInches = 2.0; // searched for text lines
+constexpr double kTextLinesPerSquareInch = 0.75;
+constexpr double kPieceSquareInches = 1.0;
+constexpr double kClearSquareInches = 2.0;
+constexpr double kSomeSquareInches = 1.0;
+constexpr double kSomeShare = 0.1;
+constexpr double kShortRunInches = 0.1;
+constexpr double kOneTone = 0.99;
+constexpr double kMostlyOneGrey = 0.5;
+constexpr double kPeakWindowShare = 0.3 * 0.125;
 
 bool large_picture(const page_region& region)
 {
-    return region.is_picture && region.area / k_square_inch >= k_large_picture_square_inches;
+    return region.is_picture && region.area / kSquareInch >= kLargePictureSquareInches;
 }
 
 void clear_where_set(label_mask& mask, const label_mask& edges)
@@ -36,7 +36,7 @@ void clear_where_set(label_mask& mask, const label_mask& edges)
     uint8_t* m = mask.labels.data();
     const uint8_t* e = edges.labels.data();
     for (size_t i = 0, n = mask.labels.size(); i < n; ++i)
-        m[i] &= static_cast<uint8_t>(e[i] ^ k_ink);
+        m[i] &= static_cast<uint8_t>(e[i] ^ kInk);
 }
 
 void keep_where_set(label_mask& mask, const label_mask& edges)
@@ -84,9 +84,9 @@ void clear_pictures_of_text(std::vector<page_region>& regions, double angle, con
             return;
         }
         text.score = lines.score;
-        const double area = region.area / k_square_inch;
+        const double area = region.area / kSquareInch;
         const double density = area < 1e-6 ? 0.0 : lines.score / area;
-        if (density < k_text_lines_per_square_inch)
+        if (density < kTextLinesPerSquareInch)
             return;
     }
     for (page_region& region : regions)
@@ -114,7 +114,7 @@ void find_text_lines_in_pictures(const std::vector<page_region>& regions, double
 // inside those holes are sorted again, to any depth. Blobs are collected before any is painted back.
 double sort_smooth_parts(label_mask& unsorted, const label_mask& edges, label_mask& smooth)
 {
-    const int piece = square_inches_in_pixels(k_piece_square_inches);
+    const int piece = square_inches_in_pixels(kPieceSquareInches);
     double smooth_area = 0;
     for (;;) {
         clear_where_set(unsorted, edges);
@@ -122,7 +122,7 @@ double sort_smooth_parts(label_mask& unsorted, const label_mask& edges, label_ma
         if (parts.empty())
             return smooth_area;
         for (const page_region& part : parts) {
-            paint_spans(smooth, part.spans, 0, 0, k_ink);
+            paint_spans(smooth, part.spans, 0, 0, kInk);
             smooth_area += part.area;
         }
         label_mask holes_mask = smooth;
@@ -131,7 +131,7 @@ double sort_smooth_parts(label_mask& unsorted, const label_mask& edges, label_ma
         if (holes.empty())
             return smooth_area;
         for (const page_region& hole : holes) {
-            paint_spans(holes_mask, hole.spans, 0, 0, k_ink);
+            paint_spans(holes_mask, hole.spans, 0, 0, kInk);
             smooth_area -= hole.area;
             erase_spans(smooth, hole.spans);
         }
@@ -140,7 +140,7 @@ double sort_smooth_parts(label_mask& unsorted, const label_mask& edges, label_ma
         if (islands.empty())
             return smooth_area;
         for (const page_region& island : islands)
-            paint_spans(unsorted, island.spans, 0, 0, k_ink);
+            paint_spans(unsorted, island.spans, 0, 0, kInk);
     }
 }
 
@@ -148,20 +148,20 @@ double sort_smooth_parts(label_mask& unsorted, const label_mask& edges, label_ma
 // of the picture area.
 bool covers_enough(double square_inches, double share)
 {
-    return square_inches >= k_clear_square_inches || (square_inches >= k_some_square_inches && share >= k_some_share);
+    return square_inches >= kClearSquareInches || (square_inches >= kSomeSquareInches && share >= kSomeShare);
 }
 
 void decide_picture_kinds(double picture_area, double smooth_area, picture_finding& pictures)
 {
     const double textured_area = picture_area - smooth_area;
     const double textured_share = picture_area == 0 ? 0.0 : textured_area / picture_area;
-    if (covers_enough(textured_area / k_square_inch, textured_share)) {
+    if (covers_enough(textured_area / kSquareInch, textured_share)) {
         pictures.photo = true;
-        pictures.photo_score = textured_area / k_square_inch;
+        pictures.photo_score = textured_area / kSquareInch;
     }
-    if (covers_enough(smooth_area / k_square_inch, 1 - textured_share)) {
+    if (covers_enough(smooth_area / kSquareInch, 1 - textured_share)) {
         pictures.solid = true;
-        pictures.solid_score = smooth_area / k_square_inch;
+        pictures.solid_score = smooth_area / kSquareInch;
     }
 }
 
@@ -170,8 +170,8 @@ void decide_picture_kinds(double picture_area, double smooth_area, picture_findi
 void find_text_on_smooth_ground(label_mask& smooth, const label_mask& edges, double angle, text_finding& text)
 {
     keep_where_set(smooth, edges);
-    peel_runs(smooth, k_ink);
-    const std::vector<page_region> marks = take_blobs(smooth, square_inches_in_pixels(k_smallest_region_square_inches));
+    peel_runs(smooth, kInk);
+    const std::vector<page_region> marks = take_blobs(smooth, square_inches_in_pixels(kSmallestRegionSquareInches));
     detect_text(marks, angle, text);
 }
 
@@ -179,7 +179,7 @@ void find_text_on_smooth_ground(label_mask& smooth, const label_mask& edges, dou
 
 double peak_band(const uint32_t* histogram, int count, int& band_start, int& band_end)
 {
-    const int window = std::min(std::max(1, static_cast<int>(round_half_away(count * k_peak_window_share))), count);
+    const int window = std::min(std::max(1, static_cast<int>(round_half_away(count * kPeakWindowShare))), count);
     int start = std::max(band_start, 0), end = std::min(band_end, count);
     if (start >= end)
         return 0.0;
@@ -211,35 +211,35 @@ void check_picture_colours(const page_analyzer& analyzer, picture_finding& pictu
     label_mask tones(analyzer.width, analyzer.height);
     for (const page_region& region : analyzer.regions) {
         if (region.is_picture)
-            paint_spans(tones, region.spans, 0, 0, k_ink);
+            paint_spans(tones, region.spans, 0, 0, kInk);
     }
     keep_where_set(tones, analyzer.ink_mask);
-    erase_short_runs(tones, static_cast<int>(round_half_away(k_nominal_resolution * k_short_run_inches)));
-    peel_runs(tones, k_ink);
+    erase_short_runs(tones, static_cast<int>(round_half_away(kNominalResolution * kShortRunInches)));
+    peel_runs(tones, kInk);
 
-    uint32_t greys[k_levels] = {}, chroma[k_levels] = {};
+    uint32_t greys[kLevels] = {}, chroma[kLevels] = {};
     for (size_t i = 0, n = tones.labels.size(); i < n; ++i) {
-        if (tones.labels[i] != k_ink)
+        if (tones.labels[i] != kInk)
             continue;
         ++greys[analyzer.grey[i]];
         if (analyzer.is_colour) {
             const int b0 = analyzer.colour_planes[0][i], b1 = analyzer.colour_planes[1][i],
                       b2 = analyzer.colour_planes[2][i];
-            ++chroma[std::min((2 * b0 + 514 - b2 - b1) / 4, k_levels - 1)];
+            ++chroma[std::min((2 * b0 + 514 - b2 - b1) / 4, kLevels - 1)];
         }
     }
-    int start = 0, end = k_levels;
-    const double grey_share = peak_band(greys, k_levels, start, end);
-    if (grey_share >= k_one_tone) {
+    int start = 0, end = kLevels;
+    const double grey_share = peak_band(greys, kLevels, start, end);
+    if (grey_share >= kOneTone) {
         pictures.photo = false;
         pictures.photo_score = 0;
         return;
     }
-    if (!analyzer.is_colour || grey_share < k_mostly_one_grey)
+    if (!analyzer.is_colour || grey_share < kMostlyOneGrey)
         return;
     start = 0;
-    end = k_levels;
-    if (peak_band(chroma, k_levels, start, end) >= k_one_tone) {
+    end = kLevels;
+    if (peak_band(chroma, kLevels, start, end) >= kOneTone) {
         pictures.photo = false;
         pictures.photo_score = 0;
     }
@@ -253,7 +253,7 @@ void detect_pictures(page_analyzer& analyzer, text_finding& text, picture_findin
         return;
     const double angle = analyzer.dominant_angle;
     label_mask edges = binarize_gradient(gradient_image(analyzer));
-    smear_runs(edges, 1, 1, k_ink);
+    smear_runs(edges, 1, 1, kInk);
 
     if (text.found)
         clear_pictures_of_text(regions, angle, edges, text);
@@ -262,7 +262,7 @@ void detect_pictures(page_analyzer& analyzer, text_finding& text, picture_findin
     for (const page_region& region : regions) {
         if (!region.is_picture)
             continue;
-        paint_spans(unsorted, region.spans, 0, 0, k_ink);
+        paint_spans(unsorted, region.spans, 0, 0, kInk);
         picture_area += region.area;
     }
     if (!text.found)

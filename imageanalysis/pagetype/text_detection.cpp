@@ -11,15 +11,15 @@
 namespace pagetype {
 namespace {
 
-constexpr double k_trim_share = 0.1;
-constexpr double k_text_area_weight = 2.5;
-constexpr double k_sure_text = 4.0; // weighted square inches
-constexpr double k_likely_text = 2.0;
-constexpr double k_possible_text = 1.0;
-constexpr int k_smallest_character = 6; // hundredths of an inch
-constexpr int k_largest_character = 18;
-constexpr double k_likely_text_ratio = 0.64;
-constexpr double k_possible_text_ratio = 0.8;
+constexpr double kTrimShare = 0.1;
+constexpr double kTextAreaWeight = 2.5;
+constexpr double kSureText = 4.0; // weighted square inches
+constexpr double kLikelyText = 2.0;
+constexpr double kPossibleText = 1.0;
+constexpr int kSmallestCharacter = 6; // hundredths of an inch
+constexpr int kLargestCharacter = 18;
+constexpr double kLikelyTextRatio = 0.64;
+constexpr double kPossibleTextRatio = 0.8;
 
 struct size_range
 {
@@ -38,7 +38,7 @@ size_range trimmed_range(const std::vector<uint32_t>& histogram)
     uint64_t total = 0;
     for (uint32_t count : histogram)
         total += count;
-    const uint64_t trim = static_cast<uint64_t>(round_half_away(k_trim_share * static_cast<double>(total)));
+    const uint64_t trim = static_cast<uint64_t>(round_half_away(kTrimShare * static_cast<double>(total)));
     const int bins = static_cast<int>(histogram.size());
     size_range range;
     uint64_t sum = 0;
@@ -61,7 +61,7 @@ size_range trimmed_range(const std::vector<uint32_t>& histogram)
 bool character_sized(double pixels)
 {
     const int size = hundredths_of_inch(pixels);
-    return size >= k_smallest_character && size <= k_largest_character;
+    return size >= kSmallestCharacter && size <= kLargestCharacter;
 }
 
 } // namespace
@@ -135,13 +135,13 @@ void detect_text(const std::vector<page_region>& regions, double angle, text_fin
         }
     }
     const double ratio = static_cast<double>(text_sized) / candidates;
-    const double score = k_text_area_weight * text_area / k_square_inch;
+    const double score = kTextAreaWeight * text_area / kSquareInch;
 
-    bool found = score >= k_sure_text;
-    if (!found && score >= k_possible_text) {
+    bool found = score >= kSureText;
+    if (!found && score >= kPossibleText) {
         const int mw = histogram_median(widths.data(), static_cast<int>(widths.size()));
         const int mh = histogram_median(heights.data(), static_cast<int>(heights.size()));
-        if (score >= k_likely_text) {
+        if (score >= kLikelyText) {
             // The character size is the box's smaller side when one side is clearly longer.
             int size = mw;
             if (3 * mw > 2 * mh)
@@ -149,10 +149,10 @@ void detect_text(const std::vector<page_region>& regions, double angle, text_fin
             found = character_sized(size);
         }
         const int smaller = std::min(mw, mh);
-        if (!found && score >= k_likely_text)
-            found = character_sized(smaller) && ratio > k_likely_text_ratio;
+        if (!found && score >= kLikelyText)
+            found = character_sized(smaller) && ratio > kLikelyTextRatio;
         if (!found)
-            found = character_sized(smaller) && ratio > k_possible_text_ratio;
+            found = character_sized(smaller) && ratio > kPossibleTextRatio;
     }
     if (found) {
         text.found = true;

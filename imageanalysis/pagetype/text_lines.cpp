@@ -12,28 +12,28 @@
 namespace pagetype {
 namespace {
 
-constexpr double k_text_score = 0.1;
-constexpr double k_text_score_span = 0.19999999999999998;
-constexpr double k_least_text_share = 0.05;
-constexpr double k_line_inches = 0.05;   // longest dense run, and shortest gap
-constexpr double k_period_inches = 0.25; // longest lag of the periodicity
-constexpr double k_lag_bonus = 0.0004;
-constexpr int k_fewest_dense_runs = 5;
-constexpr double k_borderline_low = 0.09;
-constexpr double k_borderline_high = 0.11;
-constexpr double k_run_bonus = 0.0001, k_largest_run_bonus = 0.001;
-constexpr int k_fewest_gaps = 10;
-constexpr double k_gap_bonus = 0.0005, k_largest_gap_bonus = 0.0075;
-constexpr int k_usual_gap = 10; // hundredths of an inch
-constexpr double k_usual_gap_bonus = 0.005, k_gap_deviation_cost = 0.0005;
-constexpr double k_strong_periodicity = 1.6;
-constexpr double k_periodicity_bonus = 0.001;
-constexpr double k_upper_low_fraction = 0.5;
-constexpr double k_upper_high_fraction = 1 + 1e-6;
+constexpr double kTextScore = 0.1;
+constexpr double kTextScoreSpan = 0.19999999999999998;
+constexpr double kLeastTextShare = 0.05;
+constexpr double kLineInches = 0.05;   // longest dense run, and shortest gap
+constexpr double kPeriodInches = 0.25; // longest lag of the periodicity
+constexpr double kLagBonus = 0.0004;
+constexpr int kFewestDenseRuns = 5;
+constexpr double kBorderlineLow = 0.09;
+constexpr double kBorderlineHigh = 0.11;
+constexpr double kRunBonus = 0.0001, kLargestRunBonus = 0.001;
+constexpr int kFewestGaps = 10;
+constexpr double kGapBonus = 0.0005, kLargestGapBonus = 0.0075;
+constexpr int kUsualGap = 10; // hundredths of an inch
+constexpr double kUsualGapBonus = 0.005, kGapDeviationCost = 0.0005;
+constexpr double kStrongPeriodicity = 1.6;
+constexpr double kPeriodicityBonus = 0.001;
+constexpr double kUpperLowFraction = 0.5;
+constexpr double kUpperHighFraction = 1 + 1e-6;
 
 int line_length()
 {
-    return std::max(1, static_cast<int>(round_half_away(k_nominal_resolution * k_line_inches)));
+    return std::max(1, static_cast<int>(round_half_away(kNominalResolution * kLineInches)));
 }
 
 // Smallest and largest of value(x, y) over the outline's corners.
@@ -64,7 +64,7 @@ std::vector<profile_line> build_profile(const page_region& region, int count, co
                     continue;
                 profile_line& entry = profile[static_cast<size_t>(j)];
                 ++entry.region_pixels;
-                entry.ink += edge_row[x] == k_ink;
+                entry.ink += edge_row[x] == kInk;
             }
         }
     }
@@ -237,7 +237,7 @@ double profile_periodicity(const std::vector<profile_line>& profile)
         widest = std::max(widest, line.region_pixels);
     if (widest < 1)
         return 0.0;
-    const int longest_lag = static_cast<int>(round_half_away(k_nominal_resolution * k_period_inches));
+    const int longest_lag = static_cast<int>(round_half_away(kNominalResolution * kPeriodInches));
     const int count = static_cast<int>(profile.size());
     double best = -1;
     int best_lag = 0;
@@ -257,7 +257,7 @@ double profile_periodicity(const std::vector<profile_line>& profile)
     if (best < 0)
         return 0.0;
     if (best_lag < longest_lag)
-        best += std::abs(longest_lag - best_lag) * k_lag_bonus;
+        best += std::abs(longest_lag - best_lag) * kLagBonus;
     return best;
 }
 
@@ -274,7 +274,7 @@ profile_measures analyse_profile(const std::vector<profile_line>& profile)
     std::vector<uint32_t> histogram(static_cast<size_t>(most_ink) + 1, 0);
     for (const profile_line& line : profile)
         ++histogram[static_cast<size_t>(line.ink)];
-    const int upper = profile_threshold(histogram, k_upper_low_fraction, k_upper_high_fraction);
+    const int upper = profile_threshold(histogram, kUpperLowFraction, kUpperHighFraction);
     measures.dense_runs = count_dense_runs(profile, upper);
     const int lower = histogram_third_quantile(histogram);
     measures.gaps = 0;
@@ -290,21 +290,21 @@ double text_line_score(const profile_measures& rows, const profile_measures& col
     double score = 0;
     if ((d2 > d1 && a1 > a2) || (d1 > d2 && a1 < a2))
         return score;
-    if (std::max(a1, a2) < k_fewest_dense_runs)
+    if (std::max(a1, a2) < kFewestDenseRuns)
         return score;
     const profile_measures& stronger = d2 > d1 ? columns : rows;
-    if (stronger.dense_runs > k_fewest_dense_runs)
+    if (stronger.dense_runs > kFewestDenseRuns)
         score = stronger.periodicity;
-    if (score < k_borderline_low || score >= k_borderline_high)
+    if (score < kBorderlineLow || score >= kBorderlineHigh)
         return score;
     if (stronger.dense_runs > 0)
-        score += std::min(stronger.dense_runs * k_run_bonus, k_largest_run_bonus);
-    if (stronger.gaps >= k_fewest_gaps) {
-        score += std::min(stronger.gaps * k_gap_bonus, k_largest_gap_bonus);
-        score += std::max(0.0, k_usual_gap_bonus - std::abs(k_usual_gap - stronger.gap_length) * k_gap_deviation_cost);
+        score += std::min(stronger.dense_runs * kRunBonus, kLargestRunBonus);
+    if (stronger.gaps >= kFewestGaps) {
+        score += std::min(stronger.gaps * kGapBonus, kLargestGapBonus);
+        score += std::max(0.0, kUsualGapBonus - std::abs(kUsualGap - stronger.gap_length) * kGapDeviationCost);
     }
-    if (score < k_text_score && d1 + d2 >= k_strong_periodicity)
-        score += k_periodicity_bonus;
+    if (score < kTextScore && d1 + d2 >= kStrongPeriodicity)
+        score += kPeriodicityBonus;
     return score;
 }
 
@@ -341,10 +341,10 @@ text_finding detect_text_in_region(const page_region& region, double angle, cons
     }
     const double score = text_line_score(rows, columns);
     text_finding finding;
-    if (score >= k_text_score) {
-        const double area = region.area / k_square_inch;
+    if (score >= kTextScore) {
+        const double area = region.area / kSquareInch;
         finding.found = true;
-        finding.score = std::max((score - k_text_score) / k_text_score_span * area, k_least_text_share * area);
+        finding.score = std::max((score - kTextScore) / kTextScoreSpan * area, kLeastTextShare * area);
     }
     return finding;
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr size_t k_source_buffer_bytes = 4096;
+constexpr size_t kSourceBufferBytes = 4096;
 
 struct error_jump
 {
@@ -55,7 +55,7 @@ void init_source(j_decompress_ptr info)
 boolean fill_input_buffer(j_decompress_ptr info)
 {
     auto* source = reinterpret_cast<stream_source*>(info->src);
-    size_t got = source->stream->Read(source->buffer, k_source_buffer_bytes);
+    size_t got = source->stream->Read(source->buffer, kSourceBufferBytes);
     if (got == 0) {
         if (source->start_of_file)
             ERREXIT(info, JERR_INPUT_EMPTY);
@@ -91,7 +91,7 @@ void install_stream_source(j_decompress_ptr info, IDSStreamReader* stream)
         auto* source = static_cast<stream_source*>(
             (*info->mem->alloc_small)(reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, sizeof(stream_source)));
         source->buffer = static_cast<JOCTET*>((*info->mem->alloc_small)(
-            reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, k_source_buffer_bytes * sizeof(JOCTET)));
+            reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, kSourceBufferBytes * sizeof(JOCTET)));
         info->src = &source->manager;
     }
     auto* source = reinterpret_cast<stream_source*>(info->src);
@@ -198,7 +198,7 @@ int CGetRowJPEG::StartDecoding(row_format* format)
     jpeg_read_header(&info, TRUE);
     if (info.num_components != 1 && info.num_components != 3)
         return 0;
-    if (jpeg_has_multiple_scans(&info) && coefficient_bytes(info) > k_jpeg_coefficient_limit)
+    if (jpeg_has_multiple_scans(&info) && coefficient_bytes(info) > kJpegCoefficientLimit)
         return 0;
 
     info.dct_method = dct_method_of(m_dct_method);

@@ -29,7 +29,7 @@ enum class jpeg_dct_method : uint32_t
 
 // Decoding the coefficients of a file of several scans takes the whole image's coefficients at
 // once; a file that would need more than this is refused before the memory is taken.
-constexpr uint64_t k_jpeg_coefficient_limit = 512ull * 1024 * 1024;
+constexpr uint64_t kJpegCoefficientLimit = 512ull * 1024 * 1024;
 
 class CGetRowJPEG : public CGetRowNode
 {

@@ -201,12 +201,12 @@ void CScaleRow::SetTargetSize(uint32_t width, uint32_t height)
 namespace {
 
 // Image sides beyond this are no scan; refusing them keeps the double-to-integer step defined.
-constexpr double k_largest_side = 1.0e8;
+constexpr double kLargestSide = 1.0e8;
 
 bool scaled_side(uint32_t side, double factor, uint32_t* out)
 {
     const double value = side * factor + 0.5;
-    if (!(value >= 0.0) || value > k_largest_side)
+    if (!(value >= 0.0) || value > kLargestSide)
         return false;
     *out = static_cast<uint32_t>(value);
     return true;

@@ -33,7 +33,7 @@ struct orient_engine
     int status;
 
     uint16_t* labels;             // capacity
-    orient_component* components; // k_orient_max_labels + 1, label 0 unused
+    orient_component* components; // kOrientMaxLabels + 1, label 0 unused
     uint32_t* parent;             // label equivalences
     uint32_t* roots;              // labels that were never merged into another
     uint8_t* label_accepted;      // for every label: 1 when its component is accepted
@@ -52,4 +52,4 @@ inline bool orient_accepted_ink(const orient_engine& engine, size_t index)
 }
 
 // Forms the 74 features from the components that orient_find_components left.
-int orient_form_features(const orient_engine& engine, const orient_image& image, int32_t features[k_feature_count]);
+int orient_form_features(const orient_engine& engine, const orient_image& image, int32_t features[kFeatureCount]);

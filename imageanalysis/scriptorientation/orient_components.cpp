@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int k_tiles = 4;
-constexpr double k_contrast_per_dpi = 0.13333;
-constexpr double k_smallest_side_per_dpi = 0.03;
-constexpr double k_largest_side_per_dpi = 0.45555;
+constexpr int kTiles = 4;
+constexpr double kContrastPerDpi = 0.13333;
+constexpr double kSmallestSidePerDpi = 0.03;
+constexpr double kLargestSidePerDpi = 0.45555;
 
 struct tile_box
 {
@@ -62,7 +62,7 @@ tile_split otsu_split(const std::array<uint32_t, 256>& histogram, uint64_t total
             threshold = t;
         }
     }
-    tile_split split{threshold, false, best > k_contrast_per_dpi * working_dpi};
+    tile_split split{threshold, false, best > kContrastPerDpi * working_dpi};
     const double above = 1.0 - omega[threshold];
     const double at_or_below_previous = omega[threshold > 0 ? threshold - 1 : 0];
     split.inverted = above <= at_or_below_previous;
@@ -72,7 +72,7 @@ tile_split otsu_split(const std::array<uint32_t, 256>& histogram, uint64_t total
 // Ink tables of the 4 x 4 tiles: ink[ty][tx][value] is 1 where the tile's pixel value is ink.
 struct tile_tables
 {
-    uint8_t ink[k_tiles][k_tiles][256];
+    uint8_t ink[kTiles][kTiles][256];
     uint32_t tile_w;
     uint32_t tile_h;
 };
@@ -80,14 +80,14 @@ struct tile_tables
 // Finds every tile's split; false when no tile had contrast.
 bool split_tiles(const orient_image& image, uint32_t working_dpi, tile_tables& tables)
 {
-    tables.tile_w = image.width / k_tiles;
-    tables.tile_h = image.height / k_tiles;
+    tables.tile_w = image.width / kTiles;
+    tables.tile_h = image.height / kTiles;
     bool any_contrast = false;
-    for (int ty = 0; ty < k_tiles; ++ty) {
-        for (int tx = 0; tx < k_tiles; ++tx) {
+    for (int ty = 0; ty < kTiles; ++ty) {
+        for (int tx = 0; tx < kTiles; ++tx) {
             const tile_box box{tx * tables.tile_w, ty * tables.tile_h,
-                               tx == k_tiles - 1 ? image.width : (tx + 1) * tables.tile_w,
-                               ty == k_tiles - 1 ? image.height : (ty + 1) * tables.tile_h};
+                               tx == kTiles - 1 ? image.width : (tx + 1) * tables.tile_w,
+                               ty == kTiles - 1 ? image.height : (ty + 1) * tables.tile_h};
             // Four part histograms, so that successive pixels do not wait on one counter.
             std::array<std::array<uint32_t, 256>, 4> parts{};
             for (uint32_t y = box.y0; y < box.y1; ++y) {
@@ -175,14 +175,14 @@ int label_ink(orient_engine& engine, const orient_image& image, const tile_table
     uint32_t next = 1;
     for (uint32_t y = 0; y < image.height; ++y) {
         const uint8_t* row = image.pixels + static_cast<size_t>(y) * width;
-        const int ty = y / tables.tile_h < k_tiles ? static_cast<int>(y / tables.tile_h) : k_tiles - 1;
+        const int ty = y / tables.tile_h < kTiles ? static_cast<int>(y / tables.tile_h) : kTiles - 1;
         // Along the row, tile by tile, each with its own ink table.
         uint16_t* labels = engine.labels + static_cast<size_t>(y) * width;
         const uint16_t* above = y > 0 ? labels - width : nullptr;
         std::memset(labels, 0, width * sizeof(uint16_t));
-        for (int tx = 0; tx < k_tiles; ++tx) {
+        for (int tx = 0; tx < kTiles; ++tx) {
             const uint8_t* ink = tables.ink[ty][tx];
-            const uint32_t x_end = tx == k_tiles - 1 ? width : (tx + 1) * tables.tile_w;
+            const uint32_t x_end = tx == kTiles - 1 ? width : (tx + 1) * tables.tile_w;
             for (uint32_t x = tx * tables.tile_w; x < x_end; ++x) {
                 if (!ink[row[x]])
                     continue;
@@ -200,7 +200,7 @@ int label_ink(orient_engine& engine, const orient_image& image, const tile_table
                 }
                 uint32_t label;
                 if (n == 0) {
-                    if (next > k_orient_max_labels)
+                    if (next > kOrientMaxLabels)
                         return orient_too_many_components;
                     label = next++;
                     parent[label] = label;
@@ -222,7 +222,7 @@ int label_ink(orient_engine& engine, const orient_image& image, const tile_table
                 add_pixel(components[label], x, y);
             }
         }
-        const uint32_t free_labels = k_orient_max_labels + 1 - next;
+        const uint32_t free_labels = kOrientMaxLabels + 1 - next;
         if (free_labels < 2 * width) {
             // The rows below stay unlabelled.
             std::memset(engine.labels + static_cast<size_t>(y + 1) * width, 0,
@@ -243,7 +243,7 @@ int orient_find_components(orient_engine& engine, const orient_image& image, uin
 {
     engine.root_count = 0;
     engine.accepted_count = 0;
-    if (image.width < k_tiles || image.height < k_tiles)
+    if (image.width < kTiles || image.height < kTiles)
         return orient_no_contrast;
     tile_tables tables;
     if (!split_tiles(image, working_dpi, tables))
@@ -253,8 +253,8 @@ int orient_find_components(orient_engine& engine, const orient_image& image, uin
     if (labelled != orient_ok)
         return labelled;
 
-    const double smallest = k_smallest_side_per_dpi * working_dpi;
-    const double largest = k_largest_side_per_dpi * working_dpi;
+    const double smallest = kSmallestSidePerDpi * working_dpi;
+    const double largest = kLargestSidePerDpi * working_dpi;
     for (uint32_t label = 1; label < next; ++label) {
         orient_component& c = engine.components[label];
         if (!c.root)

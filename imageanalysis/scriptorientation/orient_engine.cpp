@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr size_t k_alignment = 16;
+constexpr size_t kAlignment = 16;
 
 size_t aligned(size_t bytes)
 {
-    return (bytes + k_alignment - 1) / k_alignment * k_alignment;
+    return (bytes + kAlignment - 1) / kAlignment * kAlignment;
 }
 
 size_t pixel_count(const orient_image& image)
@@ -19,9 +19,9 @@ size_t pixel_count(const orient_image& image)
 
 size_t arena_size_for(size_t pixels)
 {
-    return k_alignment + aligned(sizeof(orient_engine)) + aligned(pixels * sizeof(uint16_t)) +
-           aligned(k_orient_max_labels + 1) + aligned((k_orient_max_labels + 1) * sizeof(orient_component)) +
-           2 * aligned((k_orient_max_labels + 1) * sizeof(uint32_t)) + aligned(sizeof(classifier_scratch));
+    return kAlignment + aligned(sizeof(orient_engine)) + aligned(pixels * sizeof(uint16_t)) +
+           aligned(kOrientMaxLabels + 1) + aligned((kOrientMaxLabels + 1) * sizeof(orient_component)) +
+           2 * aligned((kOrientMaxLabels + 1) * sizeof(uint32_t)) + aligned(sizeof(classifier_scratch));
 }
 
 uint8_t* take(uint8_t*& cursor, size_t bytes)
@@ -38,8 +38,8 @@ int orient_check_params(const orient_engine_params* params)
     if (!params || !params->image || !params->image->pixels)
         return orient_no_input;
     const orient_image& image = *params->image;
-    if (image.dpi < 1 || image.dpi > k_orient_max_dpi || image.width < 1 || image.width > k_orient_max_side ||
-        image.height < 1 || image.height > k_orient_max_side || params->mode > 2 || params->script_hint > 7)
+    if (image.dpi < 1 || image.dpi > kOrientMaxDpi || image.width < 1 || image.width > kOrientMaxSide ||
+        image.height < 1 || image.height > kOrientMaxSide || params->mode > 2 || params->script_hint > 7)
         return orient_bad_parameter;
     return orient_ok;
 }
@@ -62,17 +62,17 @@ int orient_init(void* arena, orient_engine** handle, const orient_engine_params*
     // The image-sized areas and the component records are written before they are read, so only
     // the bookkeeping is cleared: clearing some 30 MB a call would cost more than the labelling.
     auto address = reinterpret_cast<uintptr_t>(arena);
-    auto* cursor = static_cast<uint8_t*>(arena) + (k_alignment - address % k_alignment) % k_alignment;
+    auto* cursor = static_cast<uint8_t*>(arena) + (kAlignment - address % kAlignment) % kAlignment;
     auto* engine = reinterpret_cast<orient_engine*>(take(cursor, sizeof(orient_engine)));
     *engine = orient_engine{};
     engine->capacity_width = params->image->width;
     engine->capacity_height = params->image->height;
     engine->labels = reinterpret_cast<uint16_t*>(take(cursor, pixels * sizeof(uint16_t)));
     engine->components =
-        reinterpret_cast<orient_component*>(take(cursor, (k_orient_max_labels + 1) * sizeof(orient_component)));
-    engine->parent = reinterpret_cast<uint32_t*>(take(cursor, (k_orient_max_labels + 1) * sizeof(uint32_t)));
-    engine->roots = reinterpret_cast<uint32_t*>(take(cursor, (k_orient_max_labels + 1) * sizeof(uint32_t)));
-    engine->label_accepted = take(cursor, k_orient_max_labels + 1);
+        reinterpret_cast<orient_component*>(take(cursor, (kOrientMaxLabels + 1) * sizeof(orient_component)));
+    engine->parent = reinterpret_cast<uint32_t*>(take(cursor, (kOrientMaxLabels + 1) * sizeof(uint32_t)));
+    engine->roots = reinterpret_cast<uint32_t*>(take(cursor, (kOrientMaxLabels + 1) * sizeof(uint32_t)));
+    engine->label_accepted = take(cursor, kOrientMaxLabels + 1);
     engine->scratch = reinterpret_cast<classifier_scratch*>(take(cursor, sizeof(classifier_scratch)));
     std::memset(engine->scratch, 0, sizeof(classifier_scratch));
     *handle = engine;
@@ -109,7 +109,7 @@ uint32_t orient_degrees(uint32_t orientation_code)
     }
 }
 
-int orient_extract_features(orient_engine* engine, const orient_image& image, int32_t features[k_feature_count])
+int orient_extract_features(orient_engine* engine, const orient_image& image, int32_t features[kFeatureCount])
 {
     if (!engine)
         return orient_no_input;
@@ -148,7 +148,7 @@ int orient_detect(const orient_engine_params* params, orient_engine_result* resu
             result->script_conf = 1.0;
         }
     } else {
-        int32_t features[k_feature_count];
+        int32_t features[kFeatureCount];
         status = orient_find_components(*engine, image, working_dpi);
         if (status == orient_ok && engine->accepted_count == 0) {
             result->script_id = script_unknown;

@@ -51,10 +51,10 @@ enum orient_status : int
     orient_too_large = 10,
 };
 
-constexpr uint32_t k_orient_max_side = 10000;
-constexpr uint32_t k_orient_max_dpi = 600;
-constexpr uint32_t k_orient_max_labels = 60000;
-constexpr int k_orient_min_components = 20;
+constexpr uint32_t kOrientMaxSide = 10000;
+constexpr uint32_t kOrientMaxDpi = 600;
+constexpr uint32_t kOrientMaxLabels = 60000;
+constexpr int kOrientMinComponents = 20;
 
 struct orient_image
 {
@@ -94,8 +94,8 @@ uint32_t orient_working_dpi(uint32_t dpi);
 
 // Finds the components of the image and forms the 74 features (status as orient_detect).
 // The trainer calls this same code.
-int orient_extract_features(orient_engine* engine, const orient_image& image, int32_t features[k_feature_count]);
+int orient_extract_features(orient_engine* engine, const orient_image& image, int32_t features[kFeatureCount]);
 
 // Classifies a feature vector as orient_detect does after its features are formed.
-int orient_classify(const int32_t features[k_feature_count], uint32_t working_dpi, uint32_t mode, uint32_t script_hint,
+int orient_classify(const int32_t features[kFeatureCount], uint32_t working_dpi, uint32_t mode, uint32_t script_hint,
                     orient_engine_result* result, classifier_scratch& scratch);

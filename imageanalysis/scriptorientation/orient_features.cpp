@@ -11,32 +11,32 @@
 
 namespace {
 
-constexpr int k_runs = 8;
-constexpr int k_crossing_values = 32;
-constexpr int k_density_values = 10;
+constexpr int kRuns = 8;
+constexpr int kCrossingValues = 32;
+constexpr int kDensityValues = 10;
 
 // Marks the runs of one line of a character into its 32 crossing sums. `step` is the distance
 // between successive pixels of the line.
 void add_crossings(const orient_engine& engine, size_t start, size_t step, uint32_t length, uint32_t* sums)
 {
     const uint32_t segment = length / 3;
-    uint8_t marks[k_crossing_values] = {};
+    uint8_t marks[kCrossingValues] = {};
     int runs = 0;
     uint8_t previous = 0;
     for (uint32_t i = 0; i < length; ++i) {
         const uint8_t pixel = orient_accepted_ink(engine, start + i * step) ? 1 : 0;
         if (pixel == 1 && previous == 0) {
             ++runs;
-            const int run = runs < k_runs ? runs : k_runs;
+            const int run = runs < kRuns ? runs : kRuns;
             const uint32_t part = segment ? i / segment : 3;
             if (part < 3)
-                marks[k_runs * (1 + part) + (run - 1)] = 1;
+                marks[kRuns * (1 + part) + (run - 1)] = 1;
         }
         previous = pixel;
     }
     if (runs > 0)
-        marks[(runs < k_runs ? runs : k_runs) - 1] = 1;
-    for (int i = 0; i < k_crossing_values; ++i)
+        marks[(runs < kRuns ? runs : kRuns) - 1] = 1;
+    for (int i = 0; i < kCrossingValues; ++i)
         sums[i] += marks[i];
 }
 
@@ -64,13 +64,13 @@ void add_densities(const orient_engine& engine, uint32_t stride, const orient_co
 bool normalise_crossings(const uint32_t* sums, uint32_t components, int32_t* out)
 {
     uint64_t segment_total = 0;
-    for (int i = k_runs; i < k_crossing_values; ++i)
+    for (int i = kRuns; i < kCrossingValues; ++i)
         segment_total += sums[i];
     if (segment_total == 0)
         return false;
-    for (int i = 0; i < k_runs; ++i)
+    for (int i = 0; i < kRuns; ++i)
         out[i] = static_cast<int32_t>(uint64_t{sums[i]} * 100 / components);
-    for (int i = k_runs; i < k_crossing_values; ++i)
+    for (int i = kRuns; i < kCrossingValues; ++i)
         out[i] = static_cast<int32_t>(uint64_t{sums[i]} * 100 / segment_total);
     return true;
 }
@@ -83,7 +83,7 @@ struct script_step
 
 script_step predict(const classifier_model& model, const int32_t* features, classifier_scratch& scratch)
 {
-    svm_node nodes[k_nodes_per_vector];
+    svm_node nodes[kNodesPerVector];
     if (!classifier_model_fits(model) || model.vector_count == 0)
         return {-1, 0.0};
     classifier_scale_features(features, nodes, model.scale);
@@ -165,13 +165,13 @@ uint32_t orientation_code_of(int32_t label, uint32_t otherwise)
 
 } // namespace
 
-int orient_form_features(const orient_engine& engine, const orient_image& image, int32_t features[k_feature_count])
+int orient_form_features(const orient_engine& engine, const orient_image& image, int32_t features[kFeatureCount])
 {
     if (engine.accepted_count == 0)
         return orient_too_few_components;
-    uint32_t vertical[k_crossing_values] = {};
-    uint32_t horizontal[k_crossing_values] = {};
-    double densities[k_density_values] = {};
+    uint32_t vertical[kCrossingValues] = {};
+    uint32_t horizontal[kCrossingValues] = {};
+    double densities[kDensityValues] = {};
     const uint32_t stride = image.width;
     for (uint32_t r = 0; r < engine.root_count; ++r) {
         const orient_component& c = engine.components[engine.roots[r]];
@@ -182,16 +182,16 @@ int orient_form_features(const orient_engine& engine, const orient_image& image,
         add_densities(engine, stride, c, densities);
     }
     const uint32_t n = engine.accepted_count;
-    if (n < static_cast<uint32_t>(k_orient_min_components))
+    if (n < static_cast<uint32_t>(kOrientMinComponents))
         return orient_too_few_components;
     if (!normalise_crossings(vertical, n, features) || !normalise_crossings(horizontal, n, features + 32))
         return orient_no_crossings;
-    for (int i = 0; i < k_density_values; ++i)
+    for (int i = 0; i < kDensityValues; ++i)
         features[64 + i] = static_cast<int32_t>(densities[i] / n * 100.0);
     return orient_ok;
 }
 
-int orient_classify(const int32_t features[k_feature_count], uint32_t working_dpi, uint32_t mode, uint32_t script_hint,
+int orient_classify(const int32_t features[kFeatureCount], uint32_t working_dpi, uint32_t mode, uint32_t script_hint,
                     orient_engine_result* result, classifier_scratch& scratch)
 {
     const classifier_model_set& set =

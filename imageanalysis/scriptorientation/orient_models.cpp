@@ -26,14 +26,14 @@ void expand(const compact_model& compact, classifier_model& model, expanded_mode
 {
     const int vectors = compact.vector_count;
     const int rows = compact.class_count > 1 ? compact.class_count - 1 : 0;
-    storage.vectors.assign(static_cast<size_t>(vectors) * k_nodes_per_vector, svm_node{-1, 0.0});
+    storage.vectors.assign(static_cast<size_t>(vectors) * kNodesPerVector, svm_node{-1, 0.0});
     for (int v = 0; v < vectors; ++v) {
-        int32_t features[k_feature_count];
+        int32_t features[kFeatureCount];
         const auto* packed =
-            reinterpret_cast<const unsigned char*>(compact.vectors) + static_cast<size_t>(v) * k_feature_count;
-        for (int i = 0; i < k_feature_count; ++i)
+            reinterpret_cast<const unsigned char*>(compact.vectors) + static_cast<size_t>(v) * kFeatureCount;
+        for (int i = 0; i < kFeatureCount; ++i)
             features[i] = feature_from_character(packed[i]);
-        classifier_scale_features(features, storage.vectors.data() + static_cast<size_t>(v) * k_nodes_per_vector,
+        classifier_scale_features(features, storage.vectors.data() + static_cast<size_t>(v) * kNodesPerVector,
                                   compact.scale);
     }
     storage.coefficient_values.assign(compact.coefficients, compact.coefficients + static_cast<size_t>(rows) * vectors);

@@ -14,17 +14,17 @@
 // printable characters from the space on, leaving out the quote, the question mark and the
 // backslash, so that a string literal needs no escapes for them; larger values continue past '~'
 // (written as octal escapes). A value is recovered from its character by counting what was left out.
-constexpr int k_first_feature_character = ' ';
+constexpr int kFirstFeatureCharacter = ' ';
 constexpr int feature_from_character(unsigned char c)
 {
-    return c - k_first_feature_character - (c > '"' ? 1 : 0) - (c > '?' ? 1 : 0) - (c > '\\' ? 1 : 0);
+    return c - kFirstFeatureCharacter - (c > '"' ? 1 : 0) - (c > '?' ? 1 : 0) - (c > '\\' ? 1 : 0);
 }
 // The largest value that a character holds; the trainer clamps to it.
-constexpr int k_largest_packed_feature = 255 - k_first_feature_character - 3;
-// The trainer's side: the character of a value 0..k_largest_packed_feature.
+constexpr int kLargestPackedFeature = 255 - kFirstFeatureCharacter - 3;
+// The trainer's side: the character of a value 0..kLargestPackedFeature.
 constexpr unsigned char character_of_feature(int value)
 {
-    int c = value + k_first_feature_character;
+    int c = value + kFirstFeatureCharacter;
     c += c >= '"' ? 1 : 0;
     c += c >= '?' ? 1 : 0;
     c += c >= '\\' ? 1 : 0;

@@ -13,7 +13,7 @@ void classifier_scale_features(const int32_t* features, svm_node* nodes, const d
     const double lower = scale[0];
     const double upper = scale[1];
     int out = 0;
-    for (int i = 0; i < k_feature_count; ++i) {
+    for (int i = 0; i < kFeatureCount; ++i) {
         const double minimum = scale[2 + 2 * i];
         const double maximum = scale[3 + 2 * i];
         if (minimum == maximum)
@@ -59,8 +59,8 @@ double classifier_rbf_kernel(const svm_node* a, const svm_node* b, double gamma)
 bool classifier_model_fits(const classifier_model& model)
 {
     const int k = model.class_count;
-    return k >= 1 && k <= k_max_classes && model.vector_count >= 0 && model.vector_count <= k_max_vectors &&
-           k * (k - 1) / 2 <= k_max_decisions;
+    return k >= 1 && k <= kMaxClasses && model.vector_count >= 0 && model.vector_count <= kMaxVectors &&
+           k * (k - 1) / 2 <= kMaxDecisions;
 }
 
 namespace {
@@ -71,7 +71,7 @@ void decision_values_of(const classifier_model& model, const svm_node* nodes, do
     const int k = model.class_count;
     for (int v = 0; v < model.vector_count; ++v)
         scratch.kernel_values[v] =
-            classifier_rbf_kernel(nodes, model.vectors + static_cast<size_t>(v) * k_nodes_per_vector, model.gamma);
+            classifier_rbf_kernel(nodes, model.vectors + static_cast<size_t>(v) * kNodesPerVector, model.gamma);
     scratch.class_start[0] = 0;
     for (int c = 1; c < k; ++c)
         scratch.class_start[c] = scratch.class_start[c - 1] + model.vectors_per_class[c - 1];
@@ -95,8 +95,8 @@ double sigmoid_probability(double decision, double slope, double offset)
 {
     const double z = decision * slope + offset;
     const double r = z >= 0.0 ? std::exp(-z) / (1.0 + std::exp(-z)) : 1.0 / (1.0 + std::exp(z));
-    constexpr double k_smallest = 1e-7;
-    return r < k_smallest ? k_smallest : (r > 1.0 - k_smallest ? 1.0 - k_smallest : r);
+    constexpr double kSmallest = 1e-7;
+    return r < kSmallest ? kSmallest : (r > 1.0 - kSmallest ? 1.0 - kSmallest : r);
 }
 
 } // namespace
@@ -121,7 +121,7 @@ int32_t classifier_vote(const classifier_model& model, const svm_node* nodes, do
     return model.label[best];
 }
 
-void couple_probabilities(int k, const double (*pairwise)[k_max_classes], double* probabilities,
+void couple_probabilities(int k, const double (*pairwise)[kMaxClasses], double* probabilities,
                           classifier_scratch& scratch)
 {
     auto& q = scratch.coupling_matrix;

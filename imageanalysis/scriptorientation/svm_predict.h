@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int k_feature_count = 74;
-constexpr int k_nodes_per_vector = k_feature_count + 1;
-constexpr int k_max_classes = 16;
-constexpr int k_max_vectors = 4096;
-constexpr int k_max_decisions = 240;
+constexpr int kFeatureCount = 74;
+constexpr int kNodesPerVector = kFeatureCount + 1;
+constexpr int kMaxClasses = 16;
+constexpr int kMaxVectors = 4096;
+constexpr int kMaxDecisions = 240;
 
 struct svm_node
 {
@@ -26,7 +26,7 @@ struct classifier_model
     double gamma;
     int32_t class_count;
     int32_t vector_count;
-    const svm_node* vectors;           // vector_count rows of k_nodes_per_vector nodes
+    const svm_node* vectors;           // vector_count rows of kNodesPerVector nodes
     const double* const* coefficients; // class_count - 1 rows of vector_count
     const double* bias;                // one a class pair, pairs (i, j) with i < j in order
     const double* sigmoid_slope;       // as bias
@@ -38,17 +38,17 @@ struct classifier_model
 
 struct classifier_scratch
 {
-    double decision_values[k_max_decisions];
-    int32_t class_start[k_max_classes];
-    int32_t votes[k_max_classes];
-    double kernel_values[k_max_vectors];
-    double pairwise[k_max_classes][k_max_classes];
-    double probabilities[k_max_classes];
-    double coupling_matrix[k_max_classes][k_max_classes];
-    double coupling_vector[k_max_classes];
+    double decision_values[kMaxDecisions];
+    int32_t class_start[kMaxClasses];
+    int32_t votes[kMaxClasses];
+    double kernel_values[kMaxVectors];
+    double pairwise[kMaxClasses][kMaxClasses];
+    double probabilities[kMaxClasses];
+    double coupling_matrix[kMaxClasses][kMaxClasses];
+    double coupling_vector[kMaxClasses];
 };
 
-// Scales 74 integer features into a sparse vector of at most k_nodes_per_vector nodes.
+// Scales 74 integer features into a sparse vector of at most kNodesPerVector nodes.
 void classifier_scale_features(const int32_t* features, svm_node* nodes, const double* scale);
 
 double classifier_rbf_kernel(const svm_node* a, const svm_node* b, double gamma);
@@ -62,7 +62,7 @@ int32_t classifier_predict(const classifier_model& model, const svm_node* nodes,
                            double* probability);
 
 // Pairwise coupling of k classes' pairwise probabilities (pairwise[i][j]: class i against j).
-void couple_probabilities(int k, const double (*pairwise)[k_max_classes], double* probabilities,
+void couple_probabilities(int k, const double (*pairwise)[kMaxClasses], double* probabilities,
                           classifier_scratch& scratch);
 
 // Whether the model fits the scratch; a model that does not is never used.

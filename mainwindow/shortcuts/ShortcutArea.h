@@ -80,6 +80,9 @@ protected:
     bool OnNotify(int controlId, int value) override;
 
 private:
+    // Posted when buttons have been taken off their rows: they are destroyed once it arrives.
+    static constexpr UINT kDestroyRetiredButtons = WM_APP + 1;
+
     int ListRows() const;
     void FillList();
     void SelectCurrentName();
@@ -94,7 +97,7 @@ private:
     void MoveSelection(int target);
     void RebuildButtons();
     void AddButtonEntry(const std::wstring& name);
-    void RemoveButtonEntry(std::size_t entry);
+    void RemoveButtonEntry(std::size_t index);
     void DestroyRetiredButtons();
     void UpdateJobRow();
     void FocusList() const;

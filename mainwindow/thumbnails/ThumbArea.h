@@ -101,6 +101,10 @@ protected:
     void OnUpdate(int settingId) override;
 
 private:
+    static constexpr int kScrollBarWidth = 15;
+
+    // The page's thumbnail from the image store, or null.
+    static Gdiplus::Image* Thumbnail(int index);
     static LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
     void Unhook() noexcept;
 

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 using Quelto::Notice;
-using Quelto::SettingId;
 using namespace MainWindow;
 
 namespace {

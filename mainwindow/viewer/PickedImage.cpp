@@ -1,6 +1,7 @@
 #include "mainwindow/viewer/PickedImage.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -65,7 +66,8 @@ int CPickedImage::MedianColour(int x, int y) const
     std::vector<int> channels[3];
     for (int row = std::max(0, y - kReach); row <= std::min(m_height - 1, y + kReach); ++row) {
         for (int column = std::max(0, x - kReach); column <= std::min(m_width - 1, x + kReach); ++column) {
-            const std::uint8_t* pixel = m_pixels.data() + row * m_stride + column * kBytesPerPixel;
+            const std::uint8_t* pixel = m_pixels.data() + static_cast<std::ptrdiff_t>(row) * m_stride +
+                                        static_cast<std::ptrdiff_t>(column) * kBytesPerPixel;
             for (int c = 0; c < 3; ++c)
                 channels[c].push_back(pixel[c]);
         }

@@ -1,5 +1,7 @@
 #include "mainwindow/viewer/SelectionGeometry.h"
 
+#include "uikit/bound/EditInput.h"
+
 #include <cmath>
 
 namespace Selection {
@@ -63,7 +65,7 @@ void FinishRotation(SelectionGeometry& s, double deltaDegrees) noexcept
 
 float RoundHalfUp(double value, double factor) noexcept
 {
-    return static_cast<float>(static_cast<int>(value * factor + 0.5));
+    return static_cast<float>(EditInput::AddHalfAndTruncate(value * factor));
 }
 
 } // namespace
@@ -240,10 +242,10 @@ void RotateAboutCenter(SelectionGeometry& s, double deltaDegrees) noexcept
 
 void Scale(SelectionGeometry& s, double factor) noexcept
 {
-    s.x = static_cast<int>(s.x * factor + 0.5);
-    s.y = static_cast<int>(s.y * factor + 0.5);
-    s.width = static_cast<int>(s.width * factor + 0.5);
-    s.height = static_cast<int>(s.height * factor + 0.5);
+    s.x = EditInput::AddHalfAndTruncate(s.x * factor);
+    s.y = EditInput::AddHalfAndTruncate(s.y * factor);
+    s.width = EditInput::AddHalfAndTruncate(s.width * factor);
+    s.height = EditInput::AddHalfAndTruncate(s.height * factor);
     s.bounds = {RoundHalfUp(s.bounds.x, factor), RoundHalfUp(s.bounds.y, factor), RoundHalfUp(s.bounds.width, factor),
                 RoundHalfUp(s.bounds.height, factor)};
     for (FloatPoint& corner : s.corners)

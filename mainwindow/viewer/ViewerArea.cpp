@@ -7,6 +7,7 @@
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
 #include "uikit/TextDrawer.h"
+#include "uikit/bound/EditInput.h"
 
 #include <OrvanScanUI/Host.h>
 #include <OrvanScanUI/Images.h>
@@ -217,33 +218,26 @@ void CViewerArea::SetUpScrollBars(double zoom)
     axis(m_verticalBar, m_baseHeight, m_viewHeight, m_relativeScrollY, m_scroll.y);
 }
 
-int CViewerArea::ScrollBy(const CScrollBar& bar, UINT code, int current)
+void CViewerArea::ScrollBy(const CScrollBar& bar, UINT code, LONG& position, int range, float& relative)
 {
-    const std::optional<int> next = bar.Scroll(code, current);
-    if (!next)
-        return current;
-    m_userScrolled = true;
-    return *next;
+    if (const std::optional<int> next = bar.Scroll(code, position)) {
+        m_userScrolled = true;
+        position = *next;
+    }
+    relative = range > 0 ? static_cast<float>(position) / range : 0.0f;
+    Repaint(false);
 }
 
 void CViewerArea::OnHScroll(UINT code, int, HWND scrollBar)
 {
-    if (scrollBar != m_horizontalBar.Handle())
-        return;
-    m_scroll.x = ScrollBy(m_horizontalBar, code, m_scroll.x);
-    const int range = m_displayedWidth - m_viewWidth;
-    m_relativeScrollX = range > 0 ? static_cast<float>(m_scroll.x) / range : 0.0f;
-    Repaint(false);
+    if (scrollBar == m_horizontalBar.Handle())
+        ScrollBy(m_horizontalBar, code, m_scroll.x, m_displayedWidth - m_viewWidth, m_relativeScrollX);
 }
 
 void CViewerArea::OnVScroll(UINT code, int, HWND scrollBar)
 {
-    if (scrollBar != m_verticalBar.Handle())
-        return;
-    m_scroll.y = ScrollBy(m_verticalBar, code, m_scroll.y);
-    const int range = m_displayedHeight - m_viewHeight;
-    m_relativeScrollY = range > 0 ? static_cast<float>(m_scroll.y) / range : 0.0f;
-    Repaint(false);
+    if (scrollBar == m_verticalBar.Handle())
+        ScrollBy(m_verticalBar, code, m_scroll.y, m_displayedHeight - m_viewHeight, m_relativeScrollY);
 }
 
 void CViewerArea::Repaint(bool erase)
@@ -271,8 +265,8 @@ void CViewerArea::OnLButtonDown(UINT, POINT point)
 {
     point = Unmirrored(point);
     if (g_settings && g_images)
-        m_tracker->SetMinSize(static_cast<int>(
-            Setting(SettingId::ScanPixelsPerUnit) * ImageValue(ImageProperty::ViewerScale) / 1000.0 + 0.5));
+        m_tracker->SetMinSize(EditInput::AddHalfAndTruncate(Setting(SettingId::ScanPixelsPerUnit) *
+                                                            ImageValue(ImageProperty::ViewerScale) / 1000.0));
     if (m_newSelection == NewSelection::Armed) {
         ReleaseCapture();
         if (OverImage(point)) {

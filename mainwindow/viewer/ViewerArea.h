@@ -89,7 +89,8 @@ private:
     void PlaceChildren();
     void UpdateBaseSize();
     void SetUpScrollBars(double zoom);
-    int ScrollBy(const CScrollBar& bar, UINT code, int current);
+    // One bar's step: the position it gives, the same share of the range kept for a zoom, and a repaint.
+    void ScrollBy(const CScrollBar& bar, UINT code, LONG& position, int range, float& relative);
     void Paint(HDC target, const RECT& dirty);
     bool EnsureBackBuffer();
     Gdiplus::Bitmap* DisplayedImage(Gdiplus::Bitmap* page);

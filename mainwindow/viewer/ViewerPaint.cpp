@@ -178,15 +178,16 @@ void CViewerArea::PaintCaptions(Gdiplus::Graphics& graphics)
     if (m_newSelection != NewSelection::Armed)
         return;
     const int hintWidth = Metric(MetricId::ViewerHintWidth);
+    const int hintLeft = (m_width - hintWidth) / 2;
     const int hintY = m_imageRect.top + Scaled(kHintTop);
     Gdiplus::SolidBrush fill(kHintFill);
-    graphics.FillEllipse(&fill, (m_width - hintWidth) / 2, hintY, hintWidth, Scaled(kHintHeight));
+    graphics.FillEllipse(&fill, hintLeft, hintY, hintWidth, Scaled(kHintHeight));
     // Centred in the ellipse: the language's hint offset places it for the wider window of the original
     // layout, not for every viewer width.
     TextStyle hint;
     hint.horizontal = TextAlign::Center;
     DrawUiText(graphics, Framework::LoadText(IDS_CLICK_AND_DRAG_SELECTION),
-               {static_cast<float>((m_width - hintWidth) / 2), static_cast<float>(hintY + Scaled(kHintTextTop)),
+               {static_cast<float>(hintLeft), static_cast<float>(hintY + Scaled(kHintTextTop)),
                 static_cast<float>(hintWidth), static_cast<float>(Scaled(kHintHeight))},
                hint);
 }

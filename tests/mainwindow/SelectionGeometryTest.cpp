@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -29,6 +28,24 @@ void ExpectConsistent(const SelectionGeometry& s, float tolerance = 0.01f)
     const FloatPoint p0 = TurnPoint({s.frame.x, s.frame.y}, s.angleRadians);
     EXPECT_NEAR(p0.x, k[0].x, tolerance);
     EXPECT_NEAR(p0.y, k[0].y, tolerance);
+}
+
+// Every field as the host would store it, compared exactly.
+void ExpectSameRecord(const SelectionGeometry& actual, const SelectionGeometry& expected)
+{
+    EXPECT_EQ(actual.x, expected.x);
+    EXPECT_EQ(actual.y, expected.y);
+    EXPECT_EQ(actual.width, expected.width);
+    EXPECT_EQ(actual.height, expected.height);
+    EXPECT_EQ(actual.angleDegrees, expected.angleDegrees);
+    EXPECT_EQ(actual.angleRadians, expected.angleRadians);
+    EXPECT_EQ(actual.bounds, expected.bounds);
+    EXPECT_EQ(actual.frame, expected.frame);
+    EXPECT_EQ(actual.absSin, expected.absSin);
+    EXPECT_EQ(actual.absCos, expected.absCos);
+    EXPECT_EQ(actual.absTan, expected.absTan);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(actual.corners[i], expected.corners[i]) << "corner " << i;
 }
 
 TEST(SelectionGeometry, DefaultRecordIsAUnitBoxWithZeroSizes)
@@ -90,7 +107,7 @@ TEST(SelectionGeometry, RotateTurnsAboutTheOriginAndSnapsBackToUnrotated)
     SelectionGeometry s = MakeRect(40, 30, 100, 60);
     const SelectionGeometry before = s;
     Rotate(s, 0.00005);
-    EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
+    ExpectSameRecord(s, before);
 
     Rotate(s, 5);
     EXPECT_EQ(s.angleDegrees, 5.0);
@@ -153,7 +170,7 @@ TEST(SelectionGeometry, RubberBandUpAndLeftIsNormalisedToThePoint)
     SelectionGeometry turned = MakeRotated(10, 10, 50, 50, 10);
     const SelectionGeometry before = turned;
     Normalize(turned);
-    EXPECT_EQ(std::memcmp(&turned, &before, sizeof turned), 0);
+    ExpectSameRecord(turned, before);
 }
 
 // Each handle moves its own corner or edge; the opposite corner stays where it was.

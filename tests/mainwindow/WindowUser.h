@@ -9,16 +9,16 @@
 
 #include <windows.h>
 
-#include "ThreadStack.h"
+#include "UiCalls.h"
 #include "UiWait.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 namespace OrvanTests {
 
@@ -42,20 +42,10 @@ public:
     static constexpr DWORD kDeadlineMs = 15000;
     static constexpr DWORD kPointerDeadlineMs = 1000;
 
-    CWindowUser() : m_uiThread(GetCurrentThreadId())
-    {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &CWindowUser::CallProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"OrvanTestsUiCalls";
-        RegisterClassW(&windowClass);
-        m_calls = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  windowClass.hInstance, nullptr);
-    }
+    CWindowUser() : m_uiThread(GetCurrentThreadId()) {}
     ~CWindowUser()
     {
         Join();
-        DestroyWindow(m_calls);
         CloseHandle(m_scriptEnded);
     }
     CWindowUser(const CWindowUser&) = delete;
@@ -87,16 +77,7 @@ public:
     template <typename Function>
     auto OnUi(Function&& function) -> decltype(function())
     {
-        using Result = decltype(function());
-        if constexpr (std::is_void_v<Result>) {
-            std::function<void()> call = [&] { function(); };
-            Call(call);
-        } else {
-            Result result{};
-            std::function<void()> call = [&] { result = function(); };
-            Call(call);
-            return result;
-        }
+        return m_calls.OnUi(std::forward<Function>(function));
     }
 
     // The main window: the UI thread's dialog with a Scan button, or null.
@@ -424,29 +405,6 @@ private:
             kPointerDeadlineMs);
     }
 
-    // A UI thread that does not take the call within this long is hung: the test cannot go on, and ends
-    // with where that thread stands.
-    static constexpr UINT kHungMs = 60000;
-    void Call(std::function<void()>& call)
-    {
-        DWORD_PTR ignored = 0;
-        if (SendMessageTimeoutW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call), SMTO_NORMAL, kHungMs, &ignored))
-            return;
-        fprintf(stderr, "the window's thread has not answered for %u s; it stands at:\n%s", kHungMs / 1000,
-                StackOf(m_uiThread).c_str());
-        fflush(stderr);
-        TerminateProcess(GetCurrentProcess(), 3);
-    }
-
-    static LRESULT CALLBACK CallProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_APP) {
-            (*reinterpret_cast<std::function<void()>*>(lParam))();
-            return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-
     // A failed script leaves nothing running: the window is closed and every question answered No.
     void CloseIfOpen()
     {
@@ -463,7 +421,7 @@ private:
     }
 
     const DWORD m_uiThread;
-    HWND m_calls = nullptr;
+    CUiCalls m_calls;
     HANDLE m_scriptEnded = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread m_thread;
 };

@@ -10,6 +10,7 @@
 
 #include "DllSession.h"
 #include "ScratchFolder.h"
+#include "UiCalls.h"
 #include "UiWait.h"
 
 #include "samplehost/imaging/FileWriters.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Bench {
@@ -115,16 +117,7 @@ public:
         }
         // The current shortcut keeps these settings, so that closing asks nothing about it.
         m_session.host.Shortcuts().SaveShortcut(m_session.host.Shortcuts().GetCurrentIndex());
-
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &CWindowRun::CallProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"OrvanBenchUiCalls";
-        RegisterClassW(&windowClass);
-        m_calls = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  windowClass.hInstance, nullptr);
     }
-    ~CWindowRun() { DestroyWindow(m_calls); }
     CWindowRun(const CWindowRun&) = delete;
     CWindowRun& operator=(const CWindowRun&) = delete;
 
@@ -154,10 +147,7 @@ public:
     template <typename Function>
     auto OnUi(Function&& function) -> decltype(function())
     {
-        decltype(function()) result{};
-        std::function<void()> call = [&] { result = function(); };
-        SendMessageW(m_calls, WM_APP, 0, reinterpret_cast<LPARAM>(&call));
-        return result;
+        return m_calls.OnUi(std::forward<Function>(function));
     }
 
     HWND Main()
@@ -245,18 +235,9 @@ private:
         });
     }
 
-    static LRESULT CALLBACK CallProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_APP) {
-            (*reinterpret_cast<std::function<void()>*>(lParam))();
-            return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-
     OrvanTests::CDllSession m_session;
     const DWORD m_uiThread = GetCurrentThreadId();
-    HWND m_calls = nullptr;
+    OrvanTests::CUiCalls m_calls;
 };
 
 // Paints whatever part of the window and its children waits to be painted, now, and flushes it out.
@@ -389,7 +370,8 @@ double CancelToHost()
         CWindowRun run(pages);
         const bool measured = run.Run([&](CWindowRun& r) {
             HWND cancel = nullptr;
-            if (!r.Press(kScanButton) || !CWindowRun::WaitFor([&] { return (cancel = r.ProgressCancel()) != nullptr; }))
+            if (!r.Press(kScanButton) ||
+                !CWindowRun::WaitFor([&] { return (cancel = CWindowRun::ProgressCancel()) != nullptr; }))
                 return false;
             Sleep(kCancelAfterMs);
             const auto clicked = Clock::now();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,14 +23,14 @@
 
 namespace {
 
-constexpr uint32_t k_width = 2550;
-constexpr uint32_t k_height = 3300;
-constexpr uint32_t k_dpi = 300;
+constexpr uint32_t kWidth = 2550;
+constexpr uint32_t kHeight = 3300;
+constexpr uint32_t kDpi = 300;
 
 // A page of character-sized marks in lines, like a page of 10-point text.
 std::vector<uint8_t> text_like_page()
 {
-    std::vector<uint8_t> page(static_cast<size_t>(k_width) * k_height, 232);
+    std::vector<uint8_t> page(static_cast<size_t>(kWidth) * kHeight, 232);
     uint32_t state = 12345;
     auto next = [&state](uint32_t range) {
         state ^= state << 13;
@@ -38,13 +39,13 @@ std::vector<uint8_t> text_like_page()
         return state % range;
     };
     auto fill = [&page](uint32_t x, uint32_t y, uint32_t w, uint32_t h) {
-        for (uint32_t yy = y; yy < y + h && yy < k_height; ++yy)
-            for (uint32_t xx = x; xx < x + w && xx < k_width; ++xx)
-                page[static_cast<size_t>(yy) * k_width + xx] = 28;
+        for (uint32_t yy = y; yy < y + h && yy < kHeight; ++yy)
+            for (uint32_t xx = x; xx < x + w && xx < kWidth; ++xx)
+                page[static_cast<size_t>(yy) * kWidth + xx] = 28;
     };
-    const uint32_t em = k_dpi * 10 / 72;
-    for (uint32_t y = 300; y + 2 * em < k_height - 300; y += em * 3 / 2)
-        for (uint32_t x = 300; x + em < k_width - 300; x += em * 3 / 4) {
+    const uint32_t em = kDpi * 10 / 72;
+    for (uint32_t y = 300; y + 2 * em < kHeight - 300; y += em * 3 / 2)
+        for (uint32_t x = 300; x + em < kWidth - 300; x += em * 3 / 4) {
             const uint32_t tall = em / 2 + next(em / 2);
             fill(x, y + em - tall, 4, tall);
             if (next(2))
@@ -88,23 +89,22 @@ double peak_growth_mb(const std::function<void()>& work)
     return before < 0 || peak < 0 ? -1.0 : (peak - before) / 1024.0;
 }
 
-} // namespace
-
-int main()
+// Measures and prints; 0 when every figure is within its limit.
+int run_bench()
 {
     // Large blocks come from the system and go back to it when freed, so that the peak resident
     // size shows what each call takes (glibc would otherwise keep a freed block for the next one).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024);
     const std::vector<uint8_t> page = text_like_page();
-    const std::vector<uint8_t> file = jpeg_file::encode({page.data(), k_width, k_height, 1, k_width}, {85});
+    const std::vector<uint8_t> file = jpeg_file::encode({page.data(), kWidth, kHeight, 1, kWidth}, {85});
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "orient-bench-page.jpg";
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     const std::wstring wide_path = path.wstring();
 
-    const image_descriptor image{k_width, k_height, 1, k_width, 0, page.data()};
-    const orient_params params{1, 0, k_dpi};
+    const image_descriptor image{kWidth, kHeight, 1, kWidth, 0, page.data()};
+    const orient_params params{1, 0, kDpi};
     orient_result result{};
     auto bitmap_call = [&] { ScriptOrientationDetectionBitmap(&image, &params, &result); };
     auto jpeg_call = [&] { ScriptOrientationDetectionJpeg(wide_path.c_str(), &params, &result); };
@@ -124,4 +124,19 @@ int main()
     const bool within = bitmap <= 5 * d && jpeg <= 3 * d && bitmap_mb <= 45.0;
     std::printf("  %s\n", within ? "within the limits" : "OVER THE LIMITS");
     return within ? 0 : 1;
+}
+
+} // namespace
+
+// A failure to write or decode the page is said, not left to end the program unexplained.
+int main()
+{
+    try {
+        return run_bench();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orient_bench: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "orient_bench: failed\n");
+    }
+    return 2;
 }

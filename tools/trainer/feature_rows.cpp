@@ -23,7 +23,7 @@ bool parse_feature_row(const std::string& line, feature_row* row)
     std::vector<std::string> fields;
     while (std::getline(in, field, '\t'))
         fields.push_back(field);
-    if (fields.size() != 8 + k_feature_count)
+    if (fields.size() != 8 + kFeatureCount)
         return false;
     try {
         row->script = std::stoi(fields[0]);
@@ -34,7 +34,7 @@ bool parse_feature_row(const std::string& line, feature_row* row)
         row->family = fields[5];
         row->text = fields[6];
         row->characters = std::stoi(fields[7]);
-        for (int i = 0; i < k_feature_count; ++i)
+        for (int i = 0; i < kFeatureCount; ++i)
             row->features[i] = std::stoi(fields[8 + i]);
     } catch (...) {
         return false;

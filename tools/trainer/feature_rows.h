@@ -21,7 +21,7 @@ struct feature_row
     std::string family;
     std::string text;
     int characters = 0;
-    int32_t features[k_feature_count] = {};
+    int32_t features[kFeatureCount] = {};
 };
 
 std::string format_feature_row(const feature_row& row);

@@ -35,7 +35,7 @@
 namespace {
 
 // The lower ends of the resolution bands that the pooled figures are given for.
-constexpr int k_dpi_bands[] = {0, 100, 134, 167, 201, 301, 451};
+constexpr int kDpiBands[] = {0, 100, 134, 167, 201, 301, 451};
 
 struct tally
 {
@@ -77,7 +77,7 @@ int measure_rows(const std::string& files_text)
             }
             if (row.characters >= 200) {
                 ++confusion[key][static_cast<int>(result.script_id)];
-                const int band = *std::prev(std::upper_bound(std::begin(k_dpi_bands), std::end(k_dpi_bands), row.dpi));
+                const int band = *std::prev(std::upper_bound(std::begin(kDpiBands), std::end(kDpiBands), row.dpi));
                 char band_key[40];
                 std::snprintf(band_key, sizeof band_key, "dpi %03d+", band);
                 char turn_key[40];
@@ -114,11 +114,11 @@ int measure_rows(const std::string& files_text)
 }
 
 // The cascade's steps in the order a page passes them, with the step number the tables name.
-constexpr std::pair<int, int> k_script_steps[] = {{slot_script_step1, 1},
-                                                  {slot_script_step2, 2},
-                                                  {slot_script_step3, 3},
-                                                  {slot_script_step4, 4},
-                                                  {slot_script_step5, 5}};
+constexpr std::pair<int, int> kScriptSteps[] = {{slot_script_step1, 1},
+                                                {slot_script_step2, 2},
+                                                {slot_script_step3, 3},
+                                                {slot_script_step4, 4},
+                                                {slot_script_step5, 5}};
 
 int measure_steps(const std::string& files_text)
 {
@@ -139,11 +139,11 @@ int measure_steps(const std::string& files_text)
             const std::string page_key = row.source_script + " @" + std::to_string(row.resolution);
             ++pages[page_key];
             int wrong_at = 0;
-            for (const auto& [slot, step] : k_script_steps) {
+            for (const auto& [slot, step] : kScriptSteps) {
                 const int truth = class_in_slot(slot, row);
                 if (truth < 0)
                     continue;
-                svm_node nodes[k_nodes_per_vector];
+                svm_node nodes[kNodesPerVector];
                 classifier_scale_features(row.features, nodes, set.models[slot].scale);
                 double probability = 0.0;
                 const bool right = classifier_predict(set.models[slot], nodes, scratch, &probability) == truth;
@@ -206,7 +206,7 @@ int print_fixture(const std::string& files_text)
                             page.characters);
                 for (size_t r = first; r < end; ++r) {
                     std::printf("    {%d, %d, orient_%d, {", rows[r].script, rows[r].resolution, rows[r].turn);
-                    for (int f = 0; f < k_feature_count; ++f)
+                    for (int f = 0; f < kFeatureCount; ++f)
                         std::printf(f ? ",%d" : "%d", rows[r].features[f]);
                     std::printf("}},\n");
                 }

@@ -303,17 +303,17 @@ double decision_of(const binary_machine& machine, const std::vector<const float*
 sigmoid cross_validated_sigmoid(const pair_problem& problem, double cost, double gamma, std::mt19937& rng)
 {
     const size_t n = problem.x.size();
-    constexpr size_t k_folds = 5;
+    constexpr size_t kFolds = 5;
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), rng);
     std::vector<double> decisions(n, 0.0);
-    for (size_t fold = 0; fold < k_folds; ++fold) {
+    for (size_t fold = 0; fold < kFolds; ++fold) {
         std::vector<const float*> x;
         std::vector<int8_t> positive;
         std::vector<size_t> held;
         for (size_t k = 0; k < n; ++k) {
-            if (k % k_folds == fold) {
+            if (k % kFolds == fold) {
                 held.push_back(order[k]);
             } else {
                 x.push_back(problem.x[order[k]]);

@@ -82,8 +82,8 @@ std::vector<std::pair<int, const feature_row*>> balanced(const std::vector<featu
 std::string packed_features(const int32_t* features)
 {
     std::string out;
-    for (int i = 0; i < k_feature_count; ++i) {
-        const unsigned char c = character_of_feature(std::clamp(features[i], 0, k_largest_packed_feature));
+    for (int i = 0; i < kFeatureCount; ++i) {
+        const unsigned char c = character_of_feature(std::clamp(features[i], 0, kLargestPackedFeature));
         if (c > '~') {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\%03o", c);
@@ -198,7 +198,7 @@ int train(const std::map<std::string, std::string>& options)
     // smallest and largest). Values beyond them scale past -1 and +1, in training as in the
     // predictor, so a few outliers do not squeeze the rest of a feature's values together.
     std::vector<double> scale = {-1.0, 1.0};
-    for (int f = 0; f < k_feature_count; ++f) {
+    for (int f = 0; f < kFeatureCount; ++f) {
         std::vector<int> values;
         for (const auto& [label, row] : chosen)
             values.push_back(row->features[f]);
@@ -221,10 +221,10 @@ int train(const std::map<std::string, std::string>& options)
     std::map<std::string, int> family_group;
     std::vector<dense_sample> samples;
     for (const auto& [label, row] : chosen) {
-        dense_sample sample{std::vector<float>(k_feature_count, 0.0f), label};
+        dense_sample sample{std::vector<float>(kFeatureCount, 0.0f), label};
         if (group_folds)
             sample.group = family_group.emplace(row->family, static_cast<int>(family_group.size())).first->second;
-        for (int f = 0; f < k_feature_count; ++f) {
+        for (int f = 0; f < kFeatureCount; ++f) {
             const double lo = scale[2 + 2 * f];
             const double hi = scale[3 + 2 * f];
             if (lo != hi)

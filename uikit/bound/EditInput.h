@@ -61,8 +61,9 @@ DecimalNumber ReadPlainFloat(std::wstring_view text, std::wstring_view separator
 // A typed value in thousandths, a little away from zero so that 0.29 stays 290.
 int ToThousandths(double value) noexcept;
 
-// The rounding of every unit conversion of the fields: a half added, then truncated toward zero. The stores
-// hold values converted so, which lround would differ from below zero.
+// The rounding of every unit conversion of the fields, and of the viewer's selection when it is scaled: a half
+// added, then truncated toward zero. The stores hold values converted so, which lround would differ from below
+// zero.
 int AddHalfAndTruncate(double value) noexcept;
 
 // Stored thousandths of an inch as shown: in centimetres trunc(v * 2.54 - 0.5), else v.

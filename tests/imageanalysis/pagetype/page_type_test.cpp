@@ -14,9 +14,9 @@ namespace {
 
 using analysis_test::test_image;
 
-constexpr int k_letter_width = 638, k_letter_height = 825; // 8.5 x 11 inches at 75 dpi
-constexpr uint8_t k_paper = 235;
-constexpr int k_text = 1, k_picture = 2, k_failure = -1;
+constexpr int kLetterWidth = 638, kLetterHeight = 825; // 8.5 x 11 inches at 75 dpi
+constexpr uint8_t kPaper = 235;
+constexpr int kText = 1, kPicture = 2, kFailure = -1;
 
 test_image text_page(uint32_t seed)
 {
@@ -28,7 +28,7 @@ test_image text_page(uint32_t seed)
 
 test_image photo_page(uint32_t seed)
 {
-    test_image page = test_image::filled(k_letter_width, k_letter_height, 1, k_paper);
+    test_image page = test_image::filled(kLetterWidth, kLetterHeight, 1, kPaper);
     analysis_test::draw_photo(page, 80, 100, 450, 320, seed);
     analysis_test::draw_photo(page, 120, 480, 300, 250, seed + 1);
     return page;
@@ -51,30 +51,30 @@ TEST(PageType, TellsPicturePagesFromTextPages)
 {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(seed);
-        EXPECT_EQ(page_type(text_page(seed)), k_text);
-        EXPECT_EQ(page_type(photo_page(seed)), k_picture);
-        EXPECT_EQ(page_type(text_and_photo_page(seed)), k_text);
-        EXPECT_EQ(page_type(analysis_test::colour_scan_of(text_page(seed))), k_text);
-        EXPECT_EQ(page_type(analysis_test::colour_scan_of(photo_page(seed))), k_picture);
+        EXPECT_EQ(page_type(text_page(seed)), kText);
+        EXPECT_EQ(page_type(photo_page(seed)), kPicture);
+        EXPECT_EQ(page_type(text_and_photo_page(seed)), kText);
+        EXPECT_EQ(page_type(analysis_test::colour_scan_of(text_page(seed))), kText);
+        EXPECT_EQ(page_type(analysis_test::colour_scan_of(photo_page(seed))), kPicture);
     }
 }
 
 TEST(PageType, BlankAndSolidPages)
 {
-    EXPECT_EQ(page_type(test_image::filled(k_letter_width, k_letter_height, 1, k_paper)), k_text);
-    test_image logo = test_image::filled(k_letter_width, k_letter_height, 1, k_paper);
+    EXPECT_EQ(page_type(test_image::filled(kLetterWidth, kLetterHeight, 1, kPaper)), kText);
+    test_image logo = test_image::filled(kLetterWidth, kLetterHeight, 1, kPaper);
     analysis_test::fill_box(logo, 100, 100, 110, 110, 20); // two square inches of one tone
-    EXPECT_EQ(page_type(logo), k_picture);
+    EXPECT_EQ(page_type(logo), kPicture);
     // Images too small for any region, down to a single pixel.
     for (uint32_t size : {1u, 2u, 3u})
-        EXPECT_EQ(page_type(test_image::filled(size, size, 1, 10)), k_text) << size;
+        EXPECT_EQ(page_type(test_image::filled(size, size, 1, 10)), kText) << size;
 }
 
 TEST(PageType, ReadsTheFirstByteOfEveryPixelThroughTheRowLength)
 {
     // Three bytes a pixel of which only the first carries the page, and rows longer than their pixels.
-    EXPECT_EQ(page_type(analysis_test::repack(photo_page(4), 3, 17)), k_picture);
-    EXPECT_EQ(page_type(analysis_test::repack(text_page(4), 1, 5)), k_text);
+    EXPECT_EQ(page_type(analysis_test::repack(photo_page(4), 3, 17)), kPicture);
+    EXPECT_EQ(page_type(analysis_test::repack(text_page(4), 1, 5)), kText);
 }
 
 TEST(PageType, RejectsBadDescriptors)
@@ -106,13 +106,13 @@ TEST(PageType, RejectsBadDescriptors)
              d.bytes_per_pixel = 3;
          }},
     };
-    EXPECT_EQ(getPageType(nullptr), k_failure);
+    EXPECT_EQ(getPageType(nullptr), kFailure);
     for (const bad_case& c : cases) {
         image_descriptor image = good;
         c.spoil(image);
-        EXPECT_EQ(getPageType(&image), k_failure) << c.what;
+        EXPECT_EQ(getPageType(&image), kFailure) << c.what;
     }
-    EXPECT_EQ(getPageType(&good), k_text);
+    EXPECT_EQ(getPageType(&good), kText);
 }
 
 TEST(PageType, CallsAtOnceGiveTheirOwnAnswers)

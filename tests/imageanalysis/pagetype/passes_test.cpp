@@ -13,7 +13,7 @@ namespace {
 
 using analysis_test::test_image;
 
-constexpr uint8_t k_paper = 235;
+constexpr uint8_t kPaper = 235;
 
 page_analyzer analysed_regions(const test_image& page)
 {
@@ -91,7 +91,7 @@ std::vector<centre_set> centre_sets()
         close.ys.push_back(700.0 + random.between(0, 99) * 3e-6);
     }
     sets.push_back(close);
-    test_image page = test_image::filled(640, 825, 1, k_paper);
+    test_image page = test_image::filled(640, 825, 1, kPaper);
     analysis_test::draw_specks(page, 6250, 2, 4);
     centre_set specks{"specks", {}, {}};
     for (const page_region& region : analysed_regions(page).regions) {
@@ -125,7 +125,7 @@ TEST(PageTypeDirection, FindsTheTiltOfTextLines)
         text.seed = 2;
         const page_analyzer analyzer = analysed_regions(analysis_test::draw_text_page(text));
         double angle = 0, confidence = 0;
-        ASSERT_EQ(find_dominant_direction(analyzer.regions, angle, confidence), k_status_success);
+        ASSERT_EQ(find_dominant_direction(analyzer.regions, angle, confidence), kStatusSuccess);
         EXPECT_NEAR(angle * 180 / 3.14159265358979, tilt, 0.3) << tilt;
         EXPECT_GT(confidence, 0.999) << tilt;
     }
@@ -146,9 +146,9 @@ TEST(PageTypeDirection, NormalTableAndConfidence)
     uint64_t flat[361];
     std::fill(std::begin(flat), std::end(flat), uint64_t{3});
     double confidence = 1;
-    EXPECT_EQ(peak_confidence(flat, 361, 180, confidence), k_status_success);
+    EXPECT_EQ(peak_confidence(flat, 361, 180, confidence), kStatusSuccess);
     EXPECT_EQ(confidence, 0.0);
-    EXPECT_NE(peak_confidence(flat, 361, 361, confidence), k_status_success);
+    EXPECT_NE(peak_confidence(flat, 361, 361, confidence), kStatusSuccess);
 }
 
 TEST(PageTypeText, TextSizedRegionsCoveringEnoughAreaAreText)
@@ -220,7 +220,7 @@ TEST(PageTypeTextLines, LinesOfTextInsideAPictureAreFoundAndPhotosShowNone)
 {
     // A grey panel that fades in from the paper, with small print on it: each printed line is a
     // band of edges a few pixels high.
-    test_image page = test_image::filled(500, 500, 1, k_paper);
+    test_image page = test_image::filled(500, 500, 1, kPaper);
     for (int i = 0; i < 12; ++i)
         analysis_test::fill_box(page, 50 + i, 50 + i, 400 - 2 * i, 300 - 2 * i, static_cast<uint8_t>(225 - 9 * i));
     analysis_test::text_page_options print;
@@ -237,7 +237,7 @@ TEST(PageTypeTextLines, LinesOfTextInsideAPictureAreFoundAndPhotosShowNone)
     analysis_test::draw_photo(page, 50, 370, 400, 120, 8);
     page_analyzer analyzer = analysed_regions(page);
     label_mask edges = binarize_gradient(gradient_image(analyzer));
-    smear_runs(edges, 1, 1, k_ink);
+    smear_runs(edges, 1, 1, kInk);
     int panels = 0, photos = 0;
     for (const page_region& region : analyzer.regions) {
         if (!region.is_picture)
@@ -257,7 +257,7 @@ TEST(PageTypeTextLines, LinesOfTextInsideAPictureAreFoundAndPhotosShowNone)
 
 TEST(PageTypePictures, TexturedAndSmoothAreasAndTheirTones)
 {
-    test_image page = test_image::filled(500, 500, 1, k_paper);
+    test_image page = test_image::filled(500, 500, 1, kPaper);
     analysis_test::fill_box(page, 40, 40, 110, 110, 30);    // a black logo of about two square inches
     analysis_test::draw_photo(page, 200, 200, 130, 130, 3); // three square inches of texture
     page_analyzer analyzer = analysed_regions(page);
@@ -272,7 +272,7 @@ TEST(PageTypePictures, TexturedAndSmoothAreasAndTheirTones)
     EXPECT_FALSE(text.found);
 
     // A photo framed by a flat border: the frame is smooth, the photo in its hole textured again.
-    test_image framed = test_image::filled(400, 400, 1, k_paper);
+    test_image framed = test_image::filled(400, 400, 1, kPaper);
     analysis_test::fill_box(framed, 100, 100, 200, 200, 40);
     analysis_test::draw_photo(framed, 140, 140, 120, 120, 5);
     page_analyzer framed_analyzer = analysed_regions(framed);
@@ -285,7 +285,7 @@ TEST(PageTypePictures, TexturedAndSmoothAreasAndTheirTones)
     EXPECT_NEAR(frame_and_photo.solid_score, (200.0 * 200.0 - 120.0 * 120.0) / 5625, 0.3);
 
     // Pictures whose ink has one grey level are no photo next to text.
-    test_image flat = test_image::filled(300, 300, 1, k_paper);
+    test_image flat = test_image::filled(300, 300, 1, kPaper);
     analysis_test::fill_box(flat, 40, 40, 200, 200, 60);
     page_analyzer flat_analyzer = analysed_regions(flat);
     picture_finding withdrawn;

@@ -15,7 +15,7 @@ label_mask mask_of(const std::vector<const char*>& rows)
     label_mask mask(static_cast<int>(std::strlen(rows[0])), static_cast<int>(rows.size()));
     for (int y = 0; y < mask.height; ++y) {
         for (int x = 0; x < mask.width; ++x)
-            mask.row(y)[x] = rows[static_cast<size_t>(y)][x] == '#' ? k_ink : k_background;
+            mask.row(y)[x] = rows[static_cast<size_t>(y)][x] == '#' ? kInk : kBackground;
     }
     return mask;
 }
@@ -28,7 +28,7 @@ std::vector<page_region> blobs_of(label_mask mask)
     while (take_next_blob(mask, scan, blob))
         blobs.push_back(blob);
     for (uint8_t label : mask.labels)
-        EXPECT_EQ(label, k_background) << "a blob's pixels are erased as it is taken";
+        EXPECT_EQ(label, kBackground) << "a blob's pixels are erased as it is taken";
     return blobs;
 }
 
@@ -58,7 +58,7 @@ TEST(PageTypeBlobs, OutlinesGiveAreaBoxAndSpans)
 TEST(PageTypeBlobs, RegionsKeepOnlyTheirOwnRows)
 {
     label_mask mask(50, 1000);
-    mask.row(700)[10] = mask.row(701)[10] = k_ink;
+    mask.row(700)[10] = mask.row(701)[10] = kInk;
     const std::vector<page_region> blobs = blobs_of(mask);
     ASSERT_EQ(blobs.size(), 1u);
     EXPECT_EQ(blobs[0].spans.row_offsets.size(), 3u);
@@ -69,11 +69,11 @@ TEST(PageTypeBorders, EdgeStripsGoAndContentTouchingTheEdgeStays)
     label_mask mask(300, 300);
     for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 10; ++x)
-            mask.row(y)[x] = k_ink; // a dark band along the whole left edge
+            mask.row(y)[x] = kInk; // a dark band along the whole left edge
     }
     for (int y = 100; y < 110; ++y) {
         for (int x = 280; x < 300; ++x)
-            mask.row(y)[x] = k_ink; // a mark running 20 pixels in from the right edge
+            mask.row(y)[x] = kInk; // a mark running 20 pixels in from the right edge
     }
     clean_borders(mask);
     int band = 0, mark = 0;

@@ -65,7 +65,7 @@ TEST(OrientEngine, NineteenCharactersAreTooFewAndTwentyAreEnough)
     drawn_page few(1200, 900, 255);
     draw_boxes(few, 19, 20, 60, 0);
     engine_run too_few(few, 300);
-    int32_t features[k_feature_count];
+    int32_t features[kFeatureCount];
     EXPECT_EQ(too_few.features(features), orient_too_few_components);
 
     drawn_page enough(1200, 900, 255);

@@ -14,7 +14,7 @@ namespace {
 
 using orient_test::drawn_page;
 
-const orient_result k_filled{123, 45, 6.0, 7.0};
+const orient_result kFilled{123, 45, 6.0, 7.0};
 
 image_descriptor describe(const drawn_page& page)
 {
@@ -61,7 +61,7 @@ TEST(ScriptOrientationExports, RefusedParametersGiveTrueWithZeros)
           bad_case{"mode 3", good, {3, 0, 150}}, bad_case{"hint 8", good, {1, 8, 150}},
           bad_case{"no pixels", no_pixels, {1, 0, 150}}, bad_case{"pixel size 0", zero_pixel_size, {1, 0, 150}},
           bad_case{"short rows", short_rows, {1, 0, 150}}, bad_case{"too wide", too_wide, {1, 0, 150}}}) {
-        orient_result result = k_filled;
+        orient_result result = kFilled;
         EXPECT_EQ(ScriptOrientationDetectionBitmap(&c.image, &c.params, &result), 1) << c.what;
         EXPECT_TRUE(is_zero(result)) << c.what;
     }
@@ -82,7 +82,7 @@ TEST(ScriptOrientationExports, UniformPageAndTooFewCharactersGiveTrueWithZeros)
     for (const drawn_page* page : {&grey, &few}) {
         const image_descriptor image = describe(*page);
         const orient_params params{1, 0, 150};
-        orient_result result = k_filled;
+        orient_result result = kFilled;
         EXPECT_EQ(ScriptOrientationDetectionBitmap(&image, &params, &result), 1);
         EXPECT_TRUE(is_zero(result));
     }
@@ -146,9 +146,9 @@ TEST(ScriptOrientationExports, JpegFailuresLeaveTheResultUntouched)
           jpeg_case{"missing file", good.wide_path() + L"-missing", 150},
           jpeg_case{"empty file", empty.wide_path(), 150}}) {
         const orient_params params{1, 0, c.dpi};
-        orient_result result = k_filled;
+        orient_result result = kFilled;
         EXPECT_EQ(ScriptOrientationDetectionJpeg(c.path.c_str(), &params, &result), 0) << c.what;
-        EXPECT_EQ(result.rotation_deg, k_filled.rotation_deg) << c.what;
+        EXPECT_EQ(result.rotation_deg, kFilled.rotation_deg) << c.what;
     }
     const orient_params params{1, 0, 150};
     orient_result result{};
@@ -161,7 +161,7 @@ TEST(ScriptOrientationExports, JpegOfAnOutsizedPageGivesTrueWithZerosWithoutDeco
     jpeg_test::set_frame_size(bytes, 30000, 64);
     const jpeg_test::temp_file file(bytes);
     const orient_params params{1, 0, 150};
-    orient_result result = k_filled;
+    orient_result result = kFilled;
     EXPECT_EQ(ScriptOrientationDetectionJpeg(file.wide_path().c_str(), &params, &result), 1);
     EXPECT_TRUE(is_zero(result));
 }
@@ -177,7 +177,7 @@ TEST(ScriptOrientationExports, JpegPageIsAnalysedAtItsReducedSize)
     }
     const jpeg_test::temp_file file(bytes);
     const orient_params params{1, 0, 300};
-    orient_result result = k_filled;
+    orient_result result = kFilled;
     EXPECT_EQ(ScriptOrientationDetectionJpeg(file.wide_path().c_str(), &params, &result), 1);
     EXPECT_LE(result.orient_conf, 100.0);
     EXPECT_LE(result.script_conf, 100.0);

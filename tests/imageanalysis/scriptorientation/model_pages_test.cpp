@@ -16,12 +16,12 @@ struct page_features
     uint32_t script;
     uint32_t working_dpi;
     uint32_t orientation_code; // the turn of the content
-    int32_t features[k_feature_count];
+    int32_t features[kFeatureCount];
 };
 
 // One page of each script at each resolution, in turns 0, 90, 180 and 270.
 // clang-format off
-const page_features k_pages[] = {
+const page_features kPages[] = {
     // chinese, 179 dpi, 957 characters
     {1, 150, orient_0, {54,24,17,2,0,0,0,0,53,5,0,0,0,0,0,0,5,14,2,0,0,0,0,0,0,6,9,1,0,0,0,0,53,30,15,0,0,0,0,0,55,4,0,0,0,0,0,0,5,16,2,0,0,0,0,0,0,6,7,0,0,0,0,0,41,66,41,61,78,58,43,60,53,55}},
     {1, 150, orient_90, {52,35,10,0,0,0,0,0,54,2,0,0,0,0,0,0,7,17,2,0,0,0,0,0,0,9,5,0,0,0,0,0,54,24,17,2,0,0,0,0,52,3,0,0,0,0,0,0,6,15,3,0,0,0,0,0,0,7,8,1,0,0,0,0,40,60,44,59,77,68,51,58,43,55}},
@@ -108,7 +108,7 @@ const page_features k_pages[] = {
 TEST(OrientModels, HeldOutPagesGetTheirScriptAndTurn)
 {
     classifier_scratch scratch{};
-    for (const page_features& page : k_pages) {
+    for (const page_features& page : kPages) {
         orient_engine_result result{orient_0, script_roman, 0.0, 1.0};
         ASSERT_EQ(orient_classify(page.features, page.working_dpi, 1, 0, &result, scratch), orient_ok);
         EXPECT_EQ(result.script_id, page.script) << page.working_dpi << " dpi, turn code " << page.orientation_code;

@@ -12,7 +12,7 @@ namespace {
 std::vector<double> scale_table()
 {
     std::vector<double> scale = {-1.0, 1.0};
-    for (int i = 0; i < k_feature_count; ++i) {
+    for (int i = 0; i < kFeatureCount; ++i) {
         scale.push_back(0.0);
         scale.push_back(i == 5 ? 0.0 : 100.0); // feature 6 never varies
     }
@@ -22,12 +22,12 @@ std::vector<double> scale_table()
 TEST(Predictor, ScalingMapsTheRangeToMinusOneAndOneAndLeavesConstantFeaturesOut)
 {
     const std::vector<double> scale = scale_table();
-    int32_t features[k_feature_count] = {};
+    int32_t features[kFeatureCount] = {};
     features[0] = 100; // maximum
     features[1] = 50;  // middle: 0, left out
     features[2] = 25;
     features[5] = 0; // constant feature
-    svm_node nodes[k_nodes_per_vector];
+    svm_node nodes[kNodesPerVector];
     classifier_scale_features(features, nodes, scale.data());
     EXPECT_EQ(nodes[0].index, 1);
     EXPECT_EQ(nodes[0].value, 1.0);
@@ -37,7 +37,7 @@ TEST(Predictor, ScalingMapsTheRangeToMinusOneAndOneAndLeavesConstantFeaturesOut)
     EXPECT_EQ(nodes[2].value, -1.0);
     EXPECT_EQ(nodes[3].index, 5);
     EXPECT_EQ(nodes[4].index, 7); // feature 6 skipped
-    EXPECT_EQ(nodes[k_feature_count - 2].index, -1);
+    EXPECT_EQ(nodes[kFeatureCount - 2].index, -1);
 }
 
 TEST(Predictor, KernelCountsIndicesMissingFromEitherVector)
@@ -62,7 +62,7 @@ struct tiny_model
     {
         for (int c = 0; c < classes; ++c) {
             vectors.push_back({1, 0.1 * c});
-            for (int i = 1; i < k_nodes_per_vector; ++i)
+            for (int i = 1; i < kNodesPerVector; ++i)
                 vectors.push_back({-1, 0.0});
             labels.push_back(10 + c);
             counts.push_back(1);
@@ -96,7 +96,7 @@ TEST(Predictor, VoteTieGoesToTheEarliestLabel)
     tiny_model tiny(4, {-1.0, 1.0, -1.0, -1.0, -1.0, -1.0}, -1.0, 0.0);
     const svm_node nodes[] = {{-1, 0.0}};
     classifier_scratch scratch{};
-    double decisions[k_max_decisions];
+    double decisions[kMaxDecisions];
     EXPECT_EQ(classifier_vote(tiny.model, nodes, decisions, scratch), 10);
     EXPECT_EQ(decisions[1], -1.0);
 }
@@ -104,13 +104,13 @@ TEST(Predictor, VoteTieGoesToTheEarliestLabel)
 TEST(Predictor, CouplingOfConsistentPairsRecoversTheClassProbabilities)
 {
     const double p[3] = {0.6, 0.3, 0.1};
-    double pairwise[k_max_classes][k_max_classes] = {};
+    double pairwise[kMaxClasses][kMaxClasses] = {};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             if (i != j)
                 pairwise[i][j] = p[i] / (p[i] + p[j]);
     classifier_scratch scratch{};
-    double out[k_max_classes];
+    double out[kMaxClasses];
     couple_probabilities(3, pairwise, out, scratch);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(out[i], p[i], 0.01);
@@ -121,7 +121,7 @@ TEST(Predictor, CouplingOfConsistentPairsRecoversTheClassProbabilities)
 TEST(ModelTables, EveryPackedFeatureValueComesBackFromItsCharacter)
 {
     int previous = -1;
-    for (int value = 0; value <= k_largest_packed_feature; ++value) {
+    for (int value = 0; value <= kLargestPackedFeature; ++value) {
         const unsigned char c = character_of_feature(value);
         EXPECT_GT(c, previous) << value;
         EXPECT_TRUE(c != '"' && c != '?' && c != '\\') << value;
@@ -129,7 +129,7 @@ TEST(ModelTables, EveryPackedFeatureValueComesBackFromItsCharacter)
         previous = c;
     }
     EXPECT_EQ(character_of_feature(0), ' ');
-    EXPECT_EQ(character_of_feature(k_largest_packed_feature), 255);
+    EXPECT_EQ(character_of_feature(kLargestPackedFeature), 255);
 }
 
 } // namespace
