@@ -152,11 +152,11 @@ void COrvanScanUIDlg::PlaceControlsForMode(bool animated)
         UpdateControls();
 }
 
-CWnd* COrvanScanUIDlg::IncomingPanel() const
+CWnd* COrvanScanUIDlg::IncomingPanel()
 {
     if (m_mode == ScreenMode::PagesShown)
-        return m_detailsPages ? static_cast<CWnd*>(m_detailsAfter.get()) : m_adjustments.get();
-    return m_detailsHome ? static_cast<CWnd*>(m_detailsBefore.get()) : m_settingsBody.get();
+        return m_detailsPages ? static_cast<CWnd*>(&DetailPanel(CDetailPanel::Kind::AfterScan)) : m_adjustments.get();
+    return m_detailsHome ? static_cast<CWnd*>(&DetailPanel(CDetailPanel::Kind::BeforeScan)) : m_settingsBody.get();
 }
 
 void COrvanScanUIDlg::ShowPanels()
@@ -164,8 +164,10 @@ void COrvanScanUIDlg::ShowPanels()
     const CWnd* incoming = IncomingPanel();
     m_adjustments->ShowPanel(incoming == m_adjustments.get());
     m_settingsBody->ShowPanel(incoming == m_settingsBody.get());
-    m_detailsBefore->ShowPanel(incoming == m_detailsBefore.get());
-    m_detailsAfter->ShowPanel(incoming == m_detailsAfter.get());
+    // A detail panel not made yet has never shown.
+    for (CDetailPanel* details : {m_detailsBefore.get(), m_detailsAfter.get()})
+        if (details)
+            details->ShowPanel(incoming == details);
 }
 
 void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
@@ -176,10 +178,9 @@ void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
         m_adjustments->ShowPanel(false);
     if (incoming != m_settingsBody.get())
         m_settingsBody->ShowPanel(false);
-    if (incoming != m_detailsBefore.get())
-        m_detailsBefore->ShowPanel(false);
-    if (incoming != m_detailsAfter.get())
-        m_detailsAfter->ShowPanel(false);
+    for (CDetailPanel* details : {m_detailsBefore.get(), m_detailsAfter.get()})
+        if (details && incoming != details)
+            details->ShowPanel(false);
     const HWND panel = incoming->Handle();
     const int top = Metric(MetricId::MainPanelTop);
     const int height = Metric(MetricId::MainPanelHeight);
