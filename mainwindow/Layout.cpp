@@ -8,11 +8,14 @@
 
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
+#include "settings/panels/PanelParts.h"
 #include "uikit/Services.h"
 
 #include <OrvanScanUI/Host.h>
 #include <OrvanScanUI/Settings.h>
 #include <OrvanScanUI/Shortcuts.h>
+
+#include <optional>
 
 namespace {
 
@@ -47,6 +50,19 @@ std::wstring WindowText(HWND window)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+// Moves a heading label to its place, and sizes it when a size is given, unless it stands so already. The
+// heading is laid out on every paint of the window, and a move of a hidden label, even to where it stands,
+// has every child of the window erased at once, in the middle of the paint.
+void PlaceLabel(HWND label, int x, int y, std::optional<SIZE> size = std::nullopt)
+{
+    const RECT now = ChildRectIn(label, GetParent(label));
+    const bool sized = !size || (now.right - now.left == size->cx && now.bottom - now.top == size->cy);
+    if (now.left == x && now.top == y && sized)
+        return;
+    SetWindowPos(label, nullptr, x, y, size ? size->cx : 0, size ? size->cy : 0,
+                 (size ? 0 : SWP_NOSIZE) | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
@@ -392,12 +408,11 @@ void COrvanScanUIDlg::PaintHeading(Gdiplus::Graphics& graphics)
     if (WindowText(m_upperHeading.Handle()) != upper)
         m_upperHeading.SetText(upper);
     Show(m_upperHeading, !upper.empty());
-    SetWindowPos(m_upperHeading.Handle(), nullptr, x, Scaled(Geometry::kUpperHeadingTop), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceLabel(m_upperHeading.Handle(), x, Scaled(Geometry::kUpperHeadingTop));
     if (WindowText(m_lowerHeading.Handle()) != lower)
         m_lowerHeading.SetText(lower);
-    SetWindowPos(m_lowerHeading.Handle(), nullptr, x, lowerTop, Metric(MetricId::MainHeadingWidth),
-                 Scaled(Geometry::kHeadingLineHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceLabel(m_lowerHeading.Handle(), x, lowerTop,
+               SIZE{Metric(MetricId::MainHeadingWidth), Scaled(Geometry::kHeadingLineHeight)});
 }
 
 void COrvanScanUIDlg::PaintContent(Gdiplus::Graphics& graphics)
