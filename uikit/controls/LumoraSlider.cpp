@@ -175,10 +175,12 @@ void CLumoraSlider::Draw(HDC dc)
         DrawChannel(graphics);
         DrawThumb(graphics);
     }
-    {
+    // The buffer is opaque (cleared to white) and goes to the screen as it is, unless the control is laid
+    // out right to left and the buffer goes one pixel to the left.
+    const bool mirrored = IsLaidOutRightToLeft(*this);
+    if (mirrored || !CopyOpaqueBuffer(dc, *m_backBuffer)) {
         // The buffer was painted mirrored already.
         CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
-        const bool mirrored = IsLaidOutRightToLeft(*this);
         const int x = mirrored ? -1 : 0;
         const int width = mirrored ? m_size.cx + Scaled(1) : m_size.cx;
         scope.Graphics().DrawImage(m_backBuffer.get(), Gdiplus::Rect(x, 0, width, m_size.cy), 0, 0, m_size.cx,
