@@ -8,11 +8,14 @@
 
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
+#include "settings/panels/PanelParts.h"
 #include "uikit/Services.h"
 
 #include <OrvanScanUI/Host.h>
 #include <OrvanScanUI/Settings.h>
 #include <OrvanScanUI/Shortcuts.h>
+
+#include <optional>
 
 namespace {
 
@@ -47,6 +50,19 @@ std::wstring WindowText(HWND window)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+// Moves a heading label to its place, and sizes it when a size is given, unless it stands so already. The
+// heading is laid out on every paint of the window, and a move of a hidden label, even to where it stands,
+// has every child of the window erased at once, in the middle of the paint.
+void PlaceLabel(HWND label, int x, int y, std::optional<SIZE> size = std::nullopt)
+{
+    const RECT now = ChildRectIn(label, GetParent(label));
+    const bool sized = !size || (now.right - now.left == size->cx && now.bottom - now.top == size->cy);
+    if (now.left == x && now.top == y && sized)
+        return;
+    SetWindowPos(label, nullptr, x, y, size ? size->cx : 0, size ? size->cy : 0,
+                 (size ? 0 : SWP_NOSIZE) | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
@@ -152,11 +168,11 @@ void COrvanScanUIDlg::PlaceControlsForMode(bool animated)
         UpdateControls();
 }
 
-CWnd* COrvanScanUIDlg::IncomingPanel() const
+CWnd* COrvanScanUIDlg::IncomingPanel()
 {
     if (m_mode == ScreenMode::PagesShown)
-        return m_detailsPages ? static_cast<CWnd*>(m_detailsAfter.get()) : m_adjustments.get();
-    return m_detailsHome ? static_cast<CWnd*>(m_detailsBefore.get()) : m_settingsBody.get();
+        return m_detailsPages ? static_cast<CWnd*>(&DetailPanel(CDetailPanel::Kind::AfterScan)) : m_adjustments.get();
+    return m_detailsHome ? static_cast<CWnd*>(&DetailPanel(CDetailPanel::Kind::BeforeScan)) : m_settingsBody.get();
 }
 
 void COrvanScanUIDlg::ShowPanels()
@@ -164,8 +180,10 @@ void COrvanScanUIDlg::ShowPanels()
     const CWnd* incoming = IncomingPanel();
     m_adjustments->ShowPanel(incoming == m_adjustments.get());
     m_settingsBody->ShowPanel(incoming == m_settingsBody.get());
-    m_detailsBefore->ShowPanel(incoming == m_detailsBefore.get());
-    m_detailsAfter->ShowPanel(incoming == m_detailsAfter.get());
+    // A detail panel not made yet has never shown.
+    for (CDetailPanel* details : {m_detailsBefore.get(), m_detailsAfter.get()})
+        if (details)
+            details->ShowPanel(incoming == details);
 }
 
 void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
@@ -176,10 +194,9 @@ void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
         m_adjustments->ShowPanel(false);
     if (incoming != m_settingsBody.get())
         m_settingsBody->ShowPanel(false);
-    if (incoming != m_detailsBefore.get())
-        m_detailsBefore->ShowPanel(false);
-    if (incoming != m_detailsAfter.get())
-        m_detailsAfter->ShowPanel(false);
+    for (CDetailPanel* details : {m_detailsBefore.get(), m_detailsAfter.get()})
+        if (details && incoming != details)
+            details->ShowPanel(false);
     const HWND panel = incoming->Handle();
     const int top = Metric(MetricId::MainPanelTop);
     const int height = Metric(MetricId::MainPanelHeight);
@@ -391,12 +408,11 @@ void COrvanScanUIDlg::PaintHeading(Gdiplus::Graphics& graphics)
     if (WindowText(m_upperHeading.Handle()) != upper)
         m_upperHeading.SetText(upper);
     Show(m_upperHeading, !upper.empty());
-    SetWindowPos(m_upperHeading.Handle(), nullptr, x, Scaled(Geometry::kUpperHeadingTop), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceLabel(m_upperHeading.Handle(), x, Scaled(Geometry::kUpperHeadingTop));
     if (WindowText(m_lowerHeading.Handle()) != lower)
         m_lowerHeading.SetText(lower);
-    SetWindowPos(m_lowerHeading.Handle(), nullptr, x, lowerTop, Metric(MetricId::MainHeadingWidth),
-                 Scaled(Geometry::kHeadingLineHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceLabel(m_lowerHeading.Handle(), x, lowerTop,
+               SIZE{Metric(MetricId::MainHeadingWidth), Scaled(Geometry::kHeadingLineHeight)});
 }
 
 void COrvanScanUIDlg::PaintContent(Gdiplus::Graphics& graphics)

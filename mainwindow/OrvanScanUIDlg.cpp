@@ -156,20 +156,7 @@ void COrvanScanUIDlg::CreateControls()
     m_shortcuts->SetPanelSize(Metric(MetricId::ShortcutAreaWidth), Metric(MetricId::ShortcutAreaHeight));
     if (m_shortcuts->CreateArea(self))
         m_shortcuts->Place({Metric(MetricId::ShortcutAreaLeft), Metric(MetricId::ShortcutAreaTop)});
-    const auto makeDetails = [&](CDetailPanel::Kind kind, int panelWidth, int x) {
-        auto panel = std::make_unique<CDetailPanel>(this);
-        panel->kind = kind;
-        panel->width = panelWidth;
-        panel->height = Metric(MetricId::MainPanelHeight);
-        if (panel->Create(self))
-            SetWindowPos(panel->Handle(), nullptr, x, Metric(MetricId::MainPanelTop), panelWidth, panel->height,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-        return panel;
-    };
-    m_detailsBefore =
-        makeDetails(CDetailPanel::Kind::BeforeScan, Metric(MetricId::DetailPanelWidth), Metric(MetricId::DetailPanelX));
-    m_detailsAfter = makeDetails(CDetailPanel::Kind::AfterScan, Metric(MetricId::WideDetailPanelWidth),
-                                 Metric(MetricId::WideDetailPanelX));
+    // The detail panels are made when they are first shown (DetailPanel).
 
     m_strip = std::make_unique<CThumbArea>(this);
     m_strip->Create(self, Metric(MetricId::ThumbStripTop), Metric(MetricId::ThumbStripRight) - m_panelWidth,
@@ -209,8 +196,27 @@ void COrvanScanUIDlg::CreateControls()
         ShowWindow(control->Handle(), SW_HIDE);
     m_adjustments->ShowPanel(false);
     m_settingsBody->ShowPanel(false);
-    m_detailsBefore->ShowPanel(false);
-    m_detailsAfter->ShowPanel(false);
+}
+
+CDetailPanel& COrvanScanUIDlg::DetailPanel(CDetailPanel::Kind kind)
+{
+    const bool before = kind == CDetailPanel::Kind::BeforeScan;
+    std::unique_ptr<CDetailPanel>& panel = before ? m_detailsBefore : m_detailsAfter;
+    if (panel)
+        return *panel;
+    panel = std::make_unique<CDetailPanel>(this);
+    panel->kind = kind;
+    panel->width = Metric(before ? MetricId::DetailPanelWidth : MetricId::WideDetailPanelWidth);
+    panel->height = Metric(MetricId::MainPanelHeight);
+    if (panel->Create(Handle())) {
+        // In the tab order the panels follow the shortcut area, before panel first, as when the window
+        // made every panel at its start.
+        const CDetailPanel* other = before ? nullptr : m_detailsBefore.get();
+        const HWND after = other && other->Handle() ? other->Handle() : m_shortcuts->Handle();
+        SetWindowPos(panel->Handle(), after, Metric(before ? MetricId::DetailPanelX : MetricId::WideDetailPanelX),
+                     Metric(MetricId::MainPanelTop), panel->width, panel->height, SWP_NOACTIVATE);
+    }
+    return *panel;
 }
 
 void COrvanScanUIDlg::RegisterTips()

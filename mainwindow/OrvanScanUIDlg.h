@@ -137,7 +137,10 @@ private:
     void UpdateSaveButton();
     void PlaceControlsForMode(bool animated);
     void ShowPanels();
-    CWnd* IncomingPanel() const;
+    CWnd* IncomingPanel();
+    // A detail panel, made on first use: they hold every tab page and rollout, and building both costs
+    // far more than the rest of the window, so the window does not build them before it first shows.
+    CDetailPanel& DetailPanel(CDetailPanel::Kind kind);
     void ShowNavLook();
     void RedrawBottomButtons();
     void PaintHeading(Gdiplus::Graphics& graphics);

@@ -284,7 +284,7 @@ void CBorderlessDialog::PaintTo(HDC dc)
         m_backBuffer = CreateArgbBitmap(m_size.cx, m_size.cy);
     if (!m_backBuffer)
         return;
-    FillBitmap(*m_backBuffer, Gdiplus::Color(255, 255, 255, 255));
+    const bool opaque = FillBitmap(*m_backBuffer, Gdiplus::Color(255, 255, 255, 255));
     {
         Gdiplus::Graphics buffer(m_backBuffer.get());
         const CRtlMirrorTransform mirror(Handle(), &buffer);
@@ -294,6 +294,8 @@ void CBorderlessDialog::PaintTo(HDC dc)
     }
     // The buffer is already mirrored for a right-to-left window: it goes to the screen as it is, with the
     // DC's own mirroring switched off so that it is not turned round a second time.
+    if (opaque && CopyOpaqueBuffer(dc, *m_backBuffer))
+        return;
     CRtlPaintScope screen(Handle(), dc, CRtlPaintScope::Drawing::AsIs);
     screen.Graphics().DrawImage(m_backBuffer.get(), 0, 0, m_size.cx, m_size.cy);
 }

@@ -90,6 +90,36 @@ bool FillBitmap(Gdiplus::Bitmap& bitmap, Gdiplus::Color colour)
     return bitmap.UnlockBits(&pixels) == Gdiplus::Ok;
 }
 
+bool CopyOpaqueBuffer(HDC dc, Gdiplus::Bitmap& buffer)
+{
+    const Gdiplus::Rect all(0, 0, static_cast<INT>(buffer.GetWidth()), static_cast<INT>(buffer.GetHeight()));
+    Gdiplus::BitmapData pixels{};
+    if (!dc || all.Width <= 0 || all.Height <= 0 ||
+        buffer.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &pixels) != Gdiplus::Ok)
+        return false;
+    // A 32-bit DIB's rows follow each other without padding; the locked rows must lie the same way.
+    bool copied = false;
+    if (pixels.Stride == all.Width * static_cast<INT>(sizeof(Gdiplus::ARGB))) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = all.Width;
+        info.bmiHeader.biHeight = -all.Height; // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        const DWORD layout = GetLayout(dc);
+        const bool mirrored = layout != GDI_ERROR && (layout & LAYOUT_RTL);
+        if (mirrored)
+            SetLayout(dc, layout & ~LAYOUT_RTL);
+        copied = SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(all.Width), static_cast<DWORD>(all.Height), 0, 0, 0,
+                                   static_cast<UINT>(all.Height), pixels.Scan0, &info, DIB_RGB_COLORS) != 0;
+        if (mirrored)
+            SetLayout(dc, layout);
+    }
+    buffer.UnlockBits(&pixels);
+    return copied;
+}
+
 BitmapPtr BitmapFromHBITMAP(HBITMAP bitmap)
 {
     if (!bitmap)
@@ -239,12 +269,13 @@ bool PaintThroughBackBuffer(HWND window, HDC dc, const std::function<void(Gdiplu
     if (client.right <= 0 || client.bottom <= 0)
         return false;
     Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppARGB);
-    if (ground)
-        FillBitmap(buffer, *ground);
+    const bool opaque = ground && FillBitmap(buffer, *ground);
     {
         Gdiplus::Graphics graphics(&buffer);
         paint(graphics, client);
     }
+    if (opaque && CopyOpaqueBuffer(dc, buffer))
+        return true;
     CRtlPaintScope scope(window, dc, CRtlPaintScope::Drawing::AsIs);
     scope.Graphics().DrawImage(&buffer, 0, 0, client.right, client.bottom);
     return true;

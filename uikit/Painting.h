@@ -49,6 +49,13 @@ BitmapPtr CreateArgbBitmap(int width, int height);
 // the buffer to the screen. No transform or clip applies; false when the pixels could not be locked.
 bool FillBitmap(Gdiplus::Bitmap& bitmap, Gdiplus::Color colour);
 
+// Copies a back buffer whose every pixel is opaque to the DC at (0, 0), pixel for pixel and as it stands:
+// a DC laid out right to left does not turn it round (the buffer is painted the way the window reads).
+// GDI+ would blend each pixel of the 32-bit ARGB buffer over the screen, its slowest way to draw; an opaque
+// buffer looks the same copied straight, at a small part of the cost. The DC's clip applies. False, and
+// nothing drawn, when the pixels could not be read.
+bool CopyOpaqueBuffer(HDC dc, Gdiplus::Bitmap& buffer);
+
 // A copy of the device bitmap with no palette; the handle stays the caller's.
 BitmapPtr BitmapFromHBITMAP(HBITMAP bitmap);
 
@@ -132,7 +139,8 @@ private:
 
 // Paints a window's client area in one piece: `paint` draws into an ARGB back buffer of the client's size
 // (mirroring its drawing itself where it wants to), which is then copied to `dc` as it stands. With a
-// `ground`, the buffer is filled with it first, through FillBitmap. False, and nothing drawn, for an empty
-// client area. Between BeginPaint and EndPaint, on the window's thread.
+// `ground`, the buffer is filled with it first, through FillBitmap, and, opaque, goes to the screen
+// through CopyOpaqueBuffer; without one it is drawn over what the DC shows. False, and nothing drawn,
+// for an empty client area. Between BeginPaint and EndPaint, on the window's thread.
 bool PaintThroughBackBuffer(HWND window, HDC dc, const std::function<void(Gdiplus::Graphics&, const RECT&)>& paint,
                             std::optional<Gdiplus::Color> ground = std::nullopt);

@@ -140,12 +140,14 @@ void CThumbArea::OnPaint()
         m_buffer = CreateArgbBitmap(width, height);
     if (!m_buffer)
         return;
-    FillBitmap(*m_buffer, kWhite);
+    const bool opaque = FillBitmap(*m_buffer, kWhite);
     {
         Gdiplus::Graphics graphics(m_buffer.get());
         PaintBuffer(graphics, height);
     }
     // Drawn already in place for either reading order: the pages themselves are never mirrored.
+    if (opaque && CopyOpaqueBuffer(dc, *m_buffer))
+        return;
     CRtlPaintScope scope(Handle(), dc, CRtlPaintScope::Drawing::AsIs);
     scope.Graphics().DrawImage(m_buffer.get(), 0, 0, width, height);
 }

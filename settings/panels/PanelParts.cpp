@@ -24,7 +24,11 @@ void FillPanelGround(Gdiplus::Bitmap& buffer)
 void PaintCard(Gdiplus::Graphics& graphics, const Card& card)
 {
     Gdiplus::SolidBrush white(kCardWhite);
+    // The white is opaque: copied rather than blended over the ground, for the same pixels at less cost.
+    const Gdiplus::CompositingMode blending = graphics.GetCompositingMode();
+    graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
     graphics.FillRectangle(&white, card.x, card.y, card.width, card.height);
+    graphics.SetCompositingMode(blending);
     Gdiplus::Pen line(kCardLine, 1.0f);
     graphics.DrawLine(&line, card.x, card.y + card.height, card.x + card.width, card.y + card.height);
 }

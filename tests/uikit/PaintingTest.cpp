@@ -165,23 +165,25 @@ TEST(Painting, TheMirrorTransformActsOnlyForARightToLeftWindow)
     EXPECT_TRUE(reset.IsIdentity());
 }
 
-// A memory DC over a DIB whose bits the test reads, laid out right to left.
+// A memory DC over a white DIB of 10 rows whose bits the test reads, laid out right to left unless asked.
 class CRtlMemoryDC
 {
 public:
-    explicit CRtlMemoryDC(int width) : m_width(width)
+    explicit CRtlMemoryDC(int width, DWORD layout = LAYOUT_RTL) : m_width(width)
     {
         BITMAPINFO info{};
         info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -10, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         m_bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0));
         m_old = SelectObject(m_dc, m_bitmap.Get());
         PatBlt(m_dc, 0, 0, width, 10, WHITENESS);
-        SetLayout(m_dc, LAYOUT_RTL);
+        SetLayout(m_dc, layout);
     }
     ~CRtlMemoryDC() { SelectObject(m_dc, m_old); }
 
     HDC Get() const { return m_dc; }
     bool Black(int column) const { return (m_bits[5 * m_width + column] & 0xFFFFFF) == 0; }
+    // The pixel's colour as 0xRRGGBB.
+    UINT Colour(int x, int y) const { return m_bits[y * m_width + x] & 0xFFFFFF; }
 
 private:
     int m_width;
@@ -231,6 +233,42 @@ TEST(Painting, ThePaintScopeUnmirrorsTheDCAndMirrorsTheDrawingInstead)
         EXPECT_EQ(GetLayout(plain), 0u);
     }
     EXPECT_EQ(GetLayout(plain), 0u);
+}
+
+TEST(Painting, AnOpaqueBufferIsCopiedAsGdiPlusWouldDrawItAndOnlyInsideTheClip)
+{
+    constexpr int width = 12;
+    const BitmapPtr buffer = CreateArgbBitmap(width, 10);
+    ASSERT_TRUE(buffer);
+    ASSERT_TRUE(FillBitmap(*buffer, Gdiplus::Color(255, 240, 240, 240)));
+    // Pixels that tell left from right and top from bottom.
+    buffer->SetPixel(0, 0, Gdiplus::Color(255, 200, 0, 0));
+    buffer->SetPixel(width - 1, 9, Gdiplus::Color(255, 0, 0, 200));
+    buffer->SetPixel(3, 2, Gdiplus::Color(255, 10, 150, 20));
+
+    CWnd window;
+    ASSERT_TRUE(UikitTests::MakeWindow(window, width, 10, false));
+    for (const DWORD layout : {DWORD{0}, DWORD{LAYOUT_RTL}}) {
+        CRtlMemoryDC drawn(width, layout);
+        {
+            CRtlPaintScope scope(window, drawn.Get(), CRtlPaintScope::Drawing::AsIs);
+            scope.Graphics().DrawImage(buffer.get(), 0, 0, width, 10);
+        }
+        CRtlMemoryDC copied(width, layout);
+        ASSERT_TRUE(CopyOpaqueBuffer(copied.Get(), *buffer));
+        EXPECT_EQ(GetLayout(copied.Get()), layout) << "restored";
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(copied.Colour(x, y), drawn.Colour(x, y)) << x << ", " << y << " layout " << layout;
+        EXPECT_EQ(copied.Colour(0, 0), 0xC80000u) << "the buffer's left column stays on the left";
+    }
+
+    // A paint that updates only part of a window leaves the rest as it stands.
+    CRtlMemoryDC clipped(width, 0);
+    IntersectClipRect(clipped.Get(), 0, 0, width / 2, 10);
+    ASSERT_TRUE(CopyOpaqueBuffer(clipped.Get(), *buffer));
+    EXPECT_EQ(clipped.Colour(width / 2 - 1, 5), 0xF0F0F0u);
+    EXPECT_EQ(clipped.Colour(width / 2, 5), 0xFFFFFFu);
 }
 
 } // namespace

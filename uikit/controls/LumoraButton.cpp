@@ -135,9 +135,12 @@ void CLumoraButton::Paint(HDC dc)
         DrawUiText(graphics, Text(), box, style);
     }
 
+    // The buffer is opaque: its ground is cleared to white.
+    const bool copied = CopyOpaqueBuffer(dc, *buffer);
     CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
     Gdiplus::Graphics& target = scope.Graphics();
-    target.DrawImage(buffer.get(), 0, 0, m_size.cx, m_size.cy);
+    if (!copied)
+        target.DrawImage(buffer.get(), 0, 0, m_size.cx, m_size.cy);
     if (GetFocus() == Handle()) {
         const int d = Scaled(kFocusInset);
         const Gdiplus::Rect cue(caption.left + d, caption.top + d, Width(caption) - 2 * d, Height(caption) - 2 * d);

@@ -166,7 +166,9 @@ void CLumoraSlider::Draw(HDC dc)
     if (!m_backBuffer)
         return;
     FollowTrackBar();
-    {
+    const bool mirrored = IsLaidOutRightToLeft(*this);
+    const Look look{m_fraction, IsWindowEnabled(*this) != FALSE, Hovering(), mirrored};
+    if (look != m_drawnLook) {
         Gdiplus::Graphics graphics(m_backBuffer.get());
         graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
@@ -174,11 +176,13 @@ void CLumoraSlider::Draw(HDC dc)
         CRtlMirrorTransform mirror(*this, &graphics);
         DrawChannel(graphics);
         DrawThumb(graphics);
+        m_drawnLook = look;
     }
-    {
+    // The buffer is opaque (cleared to white) and goes to the screen as it is, unless the control is laid
+    // out right to left and the buffer goes one pixel to the left.
+    if (mirrored || !CopyOpaqueBuffer(dc, *m_backBuffer)) {
         // The buffer was painted mirrored already.
         CRtlPaintScope scope(*this, dc, CRtlPaintScope::Drawing::AsIs);
-        const bool mirrored = IsLaidOutRightToLeft(*this);
         const int x = mirrored ? -1 : 0;
         const int width = mirrored ? m_size.cx + Scaled(1) : m_size.cx;
         scope.Graphics().DrawImage(m_backBuffer.get(), Gdiplus::Rect(x, 0, width, m_size.cy), 0, 0, m_size.cx,

@@ -16,6 +16,8 @@
 #include "uikit/controls/ControlBounds.h"
 #include "uikit/controls/HoverControl.h"
 
+#include <optional>
+
 enum class SliderKind
 {
     Straight,
@@ -83,4 +85,15 @@ private:
     int m_thumbX = 0;
     double m_fraction = 0.0;
     bool m_redirecting = false;
+    // What the back buffer shows. Scaling the channel and the thumb is most of a paint: a paint of the same
+    // look copies the buffer again without drawing it anew.
+    struct Look
+    {
+        double fraction;
+        bool enabled;
+        bool hovering;
+        bool mirrored;
+        bool operator==(const Look&) const = default;
+    };
+    std::optional<Look> m_drawnLook;
 };

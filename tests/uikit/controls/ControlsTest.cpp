@@ -580,6 +580,18 @@ TEST_F(Controls, SliderFollowsKeysAndDragsAndAnEmptyRange)
     EXPECT_GT(GetBValue(left), GetRValue(left) + 100);
     EXPECT_LT(std::abs(GetBValue(right) - GetRValue(right)), 20);
 
+    // Painted again it shows the same; disabled, its channel has no blue, and enabled again it has.
+    const auto repaint = [&] { RedrawWindow(slider, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+    repaint();
+    EXPECT_EQ(ScreenPixel(slider, {40, 15}), left);
+    EnableWindow(slider, FALSE);
+    repaint();
+    const COLORREF disabled = ScreenPixel(slider, {40, 15});
+    EXPECT_LT(std::abs(GetBValue(disabled) - GetRValue(disabled)), 20);
+    EnableWindow(slider, TRUE);
+    repaint();
+    EXPECT_EQ(ScreenPixel(slider, {40, 15}), left);
+
     SetFocus(slider);
     PressKey(VK_RIGHT);
     EXPECT_TRUE(PumpUntil([&] { return slider.GetPos() == 51; }));
