@@ -10,6 +10,7 @@
 #include "uikit/Fonts.h"
 #include "uikit/Painting.h"
 #include "uikit/Services.h"
+#include "uikit/TextDrawer.h"
 
 #include <OrvanScanUI/Host.h>
 #include <OrvanScanUI/Instance.h>
@@ -680,13 +681,17 @@ LRESULT CShortcutArea::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORDLG:
         return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
     default:
         break;
     }
     return CSyncDialogEx::WindowProc(message, wParam, lParam);
+}
+
+HBRUSH CShortcutArea::OnCtlColor(HDC, HWND, UINT)
+{
+    return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
 }
 
 bool CShortcutArea::OnEraseBkgnd(HDC)
@@ -805,9 +810,8 @@ void CShortcutArea::DrawListItem(const DRAWITEMSTRUCT& item)
         SIZE textSize{};
         GetTextExtentPoint32W(memory, name.c_str(), static_cast<int>(name.size()), &textSize);
         const int textY = (inner.top + inner.bottom - textSize.cy) / 2;
-        ExtTextOutW(memory, placed(Scaled(kNameLeft), textSize.cx), textY,
-                    ETO_CLIPPED | (rightToLeft ? ETO_RTLREADING : 0), &inner, name.c_str(),
-                    static_cast<UINT>(name.size()), nullptr);
+        DrawGdiLine(memory, placed(Scaled(kNameLeft), textSize.cx), textY,
+                    ETO_CLIPPED | (rightToLeft ? ETO_RTLREADING : 0), inner, name);
 
         if (index && m_icons) {
             const IconCell cell =
