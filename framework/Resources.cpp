@@ -62,6 +62,10 @@ HINSTANCE ModuleInstance() noexcept
 
 void SetResourceLanguage(LANGID language) noexcept
 {
+    // Spanish with the modern sort, what Windows names Spain's Spanish, reads the one Spanish table, as it
+    // takes the Spanish layout metrics.
+    if (language == MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN))
+        language = MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH);
     g_language.store(language);
 }
 

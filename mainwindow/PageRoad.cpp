@@ -12,6 +12,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Fonts.h"
 #include "uikit/Services.h"
+#include "uikit/TextDrawer.h"
 
 #include <OrvanScanUI/Host.h>
 #include <OrvanScanUI/Settings.h>
@@ -40,13 +41,13 @@ int MetricAt96(MetricId id)
     return (Metric(id) * 96 + dpi - 1) / dpi;
 }
 
-void DrawCentredLine(HDC dc, int pictureWidth, int y, std::wstring_view text, HFONT font, COLORREF colour)
+void DrawCentredLine(HDC dc, SIZE picture, int y, std::wstring_view text, HFONT font, COLORREF colour)
 {
     const CSelection selected(dc, font);
     SetTextColor(dc, colour);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    TextOutW(dc, (pictureWidth - size.cx) / 2, y, text.data(), static_cast<int>(text.size()));
+    const UINT align = SetTextAlign(dc, TA_CENTER | TA_TOP);
+    DrawGdiLine(dc, picture.cx / 2, y, ETO_CLIPPED, {0, 0, picture.cx, picture.cy}, text);
+    SetTextAlign(dc, align);
 }
 
 std::optional<CLSID> JpegEncoder()
@@ -72,7 +73,7 @@ void COrvanScanUIDlg::DrawPlaceholder()
     BitmapPtr picture = LoadResourceBitmap(IDB_PLACEHOLDER_PAGE);
     if (!picture)
         return;
-    const int width = static_cast<int>(picture->GetWidth());
+    const SIZE size{static_cast<LONG>(picture->GetWidth()), static_cast<LONG>(picture->GetHeight())};
     {
         Gdiplus::Graphics graphics(picture.get());
         const HDC dc = graphics.GetHDC();
@@ -81,10 +82,10 @@ void COrvanScanUIDlg::DrawPlaceholder()
         SetBkMode(dc, TRANSPARENT);
         const CGdiFont title = CreateUiGdiFont(MetricAt96(MetricId::PlaceholderTitleFontHeight), FontWeight::Bold);
         const CGdiFont text = CreateUiGdiFont(MetricAt96(MetricId::PlaceholderTextFontHeight));
-        DrawCentredLine(dc, width, kTitleY, Framework::LoadText(IDS_PLACEHOLDER_NEW_IMAGE), title.Get(), kTitleColour);
-        DrawCentredLine(dc, width, kFromScannerY, Framework::LoadText(IDS_PLACEHOLDER_FROM_SCANNER), text.Get(),
+        DrawCentredLine(dc, size, kTitleY, Framework::LoadText(IDS_PLACEHOLDER_NEW_IMAGE), title.Get(), kTitleColour);
+        DrawCentredLine(dc, size, kFromScannerY, Framework::LoadText(IDS_PLACEHOLDER_FROM_SCANNER), text.Get(),
                         kTextColour);
-        DrawCentredLine(dc, width, kClickScanY, Framework::LoadText(IDS_PLACEHOLDER_CLICK_SCAN), text.Get(),
+        DrawCentredLine(dc, size, kClickScanY, Framework::LoadText(IDS_PLACEHOLDER_CLICK_SCAN), text.Get(),
                         kTextColour);
         graphics.ReleaseHDC(dc);
     }

@@ -288,6 +288,11 @@ void CBorderlessDialog::PaintTo(HDC dc)
     {
         Gdiplus::Graphics buffer(m_backBuffer.get());
         const CRtlMirrorTransform mirror(Handle(), &buffer);
+        // The mirror takes a pixel's left edge x to width - 1 - x, which is that pixel's mirror image's right
+        // edge: filled areas would land one pixel left of their place, the border at the left edge off the
+        // buffer and the right edge's column left bare. One pixel more puts every area onto its mirror image.
+        if (mirror.Applied())
+            buffer.TranslateTransform(-1.0f, 0.0f, Gdiplus::MatrixOrderPrepend);
         PaintFrame(buffer);
         PaintContent(buffer);
         DrawBorder(buffer, m_size.cx, m_size.cy);

@@ -281,6 +281,38 @@ void ReportIfCut(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdip
         (*watcher)({std::wstring(text), {box.Width, box.Height}, needed});
 }
 
+// A GDI line's width is exact: any pixel of it beyond the clip is a pixel of a glyph lost. Its cell is taller
+// than its letters: a clip may take up to half the internal leading above them (the room for marks over
+// capitals) and up to half the descent below (a descender's tip stays), not more.
+void ReportIfCut(HDC dc, int x, int y, const RECT& clip, std::wstring_view text)
+{
+    const auto watcher = CutTextWatcher();
+    if (!watcher)
+        return;
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const UINT align = GetTextAlign(dc);
+    const int left = (align & TA_CENTER) == TA_CENTER ? x - extent.cx / 2 : (align & TA_RIGHT) != 0 ? x - extent.cx : x;
+    // TA_CENTER holds the bit of TA_RIGHT, and TA_BASELINE that of TA_BOTTOM.
+    const int top = (align & TA_BASELINE) == TA_BASELINE ? y - metrics.tmAscent
+                    : (align & TA_BOTTOM) != 0           ? y - metrics.tmHeight
+                                                         : y;
+    const bool fitsAcross = left >= clip.left && left + extent.cx <= clip.right;
+    const bool fitsDown = top + metrics.tmInternalLeading / 2 >= clip.top &&
+                          top + metrics.tmHeight - metrics.tmDescent / 2 <= clip.bottom;
+    if (fitsAcross && fitsDown)
+        return;
+    // The room is what the line has from its reference point to the clip's edges.
+    const int room = (align & TA_CENTER) == TA_CENTER ? 2 * std::min(x - clip.left, clip.right - x)
+                     : (align & TA_RIGHT) != 0        ? x - clip.left
+                                                      : clip.right - x;
+    (*watcher)({std::wstring(text),
+                {static_cast<float>(std::max(0, room)), static_cast<float>(std::max(0L, clip.bottom - top))},
+                {static_cast<float>(extent.cx), static_cast<float>(metrics.tmHeight)}});
+}
+
 Gdiplus::RectF GrownByPadding(Gdiplus::RectF box, TextAlign horizontal, float padding)
 {
     if (horizontal == TextAlign::Center)
@@ -306,6 +338,13 @@ bool HasRightToLeftLetters(std::wstring_view text) noexcept
         return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
                c == 0x200F || c == 0x202B || c == 0x202E;
     });
+}
+
+void DrawGdiLine(HDC dc, int x, int y, UINT options, const RECT& clip, std::wstring_view text)
+{
+    if (!text.empty() && (options & ETO_CLIPPED) != 0)
+        ReportIfCut(dc, x, y, clip, text);
+    ExtTextOutW(dc, x, y, options, &clip, text.data(), static_cast<UINT>(text.size()), nullptr);
 }
 
 void DrawUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdiplus::RectF& box, const TextStyle& style)

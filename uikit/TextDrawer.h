@@ -52,7 +52,13 @@ struct CutText
     Gdiplus::SizeF needed;
 };
 
-// Watches every text that DrawUiText draws and reports the ones that do not fit, on the drawing thread;
-// an empty watcher stops watching. The layout checks of the 31 languages use it: a cut caption is a fault
-// of a window's layout that no pixel test finds in every language. Costs nothing while nobody watches.
+// One line drawn with GDI itself at (x, y) of the DC, placed by the DC's text alignment, in its font and
+// colours, with ExtTextOutW's options and clipped to `clip` when they ask for it (logical coordinates of the
+// DC). The painters that draw straight into a device context (list rows, the faces of boxes, the placeholder
+// page) draw their text through it, so that a cut line of theirs is watched as the text drawer's are.
+void DrawGdiLine(HDC dc, int x, int y, UINT options, const RECT& clip, std::wstring_view text);
+
+// Watches every text that DrawUiText or DrawGdiLine draws and reports the ones that do not fit, on the
+// drawing thread; an empty watcher stops watching. The layout checks of the 31 languages use it: a cut caption is a
+// fault of a window's layout that no pixel test finds in every language. Costs nothing while nobody watches.
 void WatchCutTexts(std::function<void(const CutText&)> watcher);

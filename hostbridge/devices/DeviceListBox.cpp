@@ -3,6 +3,7 @@
 #include "hostbridge/devices/DeviceList.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
+#include "uikit/TextDrawer.h"
 
 #include <algorithm>
 
@@ -124,8 +125,7 @@ void CDeviceListBox::DrawRow(const DRAWITEMSTRUCT& item)
     TEXTMETRICW metrics{};
     GetTextMetricsW(memory, &metrics);
     const int y = (row.top + row.bottom - metrics.tmHeight) / 2;
-    ExtTextOutW(memory, Scaled(m_look.textX), y, ETO_OPAQUE | ETO_CLIPPED, &row, text.c_str(),
-                static_cast<UINT>(text.size()), nullptr);
+    DrawGdiLine(memory, Scaled(m_look.textX), y, ETO_OPAQUE | ETO_CLIPPED, row, text);
     BitBlt(item.hDC, place.left, place.top, width, height, memory, 0, 0, SRCCOPY);
 }
 

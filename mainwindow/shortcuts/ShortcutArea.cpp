@@ -278,13 +278,17 @@ LRESULT CShortcutArea::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORDLG:
         return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
     default:
         break;
     }
     return CSyncDialogEx::WindowProc(message, wParam, lParam);
+}
+
+HBRUSH CShortcutArea::OnCtlColor(HDC, HWND, UINT)
+{
+    return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
 }
 
 bool CShortcutArea::OnEraseBkgnd(HDC)

@@ -73,6 +73,8 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The area's labels colour themselves and select their own fonts; what else asks is on white.
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
     void OnPaint() override;
     bool OnEraseBkgnd(HDC dc) override;
     bool PreTranslateMessage(MSG& message) override;

@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Painting.h"
 #include "uikit/Services.h"
+#include "uikit/TextDrawer.h"
 
 #include <OrvanScanUI/Host.h>
 #include <OrvanScanUI/Shortcuts.h>
@@ -82,9 +83,8 @@ void CShortcutArea::DrawListItem(const DRAWITEMSTRUCT& item)
         SIZE textSize{};
         GetTextExtentPoint32W(memory, name.c_str(), static_cast<int>(name.size()), &textSize);
         const int textY = (inner.top + inner.bottom - textSize.cy) / 2;
-        ExtTextOutW(memory, placed(Scaled(kNameLeft), textSize.cx), textY,
-                    ETO_CLIPPED | (rightToLeft ? ETO_RTLREADING : 0), &inner, name.c_str(),
-                    static_cast<UINT>(name.size()), nullptr);
+        DrawGdiLine(memory, placed(Scaled(kNameLeft), textSize.cx), textY,
+                    ETO_CLIPPED | (rightToLeft ? ETO_RTLREADING : 0), inner, name);
 
         if (index && m_icons) {
             const IconCell cell =

@@ -48,6 +48,14 @@ TEST_F(ResourceLanguage, StringsComeInTheChosenLanguageElseInUsEnglish)
     }
 }
 
+TEST_F(ResourceLanguage, SpanishWithTheModernSortReadsTheSpanishTables)
+{
+    Framework::SetResourceLanguage(MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN));
+    EXPECT_EQ(Framework::ResourceLanguage(), MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH));
+    Framework::SetResourceLanguage(MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MEXICAN));
+    EXPECT_EQ(Framework::ResourceLanguage(), MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MEXICAN)) << "no other";
+}
+
 TEST_F(ResourceLanguage, DialogTemplatesComeInTheChosenLanguageElseInUsEnglish)
 {
     for (const auto& [language, caption] :

@@ -1,7 +1,8 @@
 // The screens that exist in every language and the check of their layout, for the layout test and its
 // gallery. Every screen that exists in every language, opened in each of the 31 and painted: no text that the text
 // drawer draws is cut (a line wider than its box with no "..." to end it, wrapped lines taller than their
-// box), no label's text runs out of its window, and no control reaches outside its parent's client area.
+// box), no line that a painter draws with GDI itself leaves its clip, no label's text runs out of its window
+// or wraps onto a line that its window cuts, and no control reaches outside its parent's client area.
 // A caption that ends with "..." by design (a check box's, a combo's) is not a fault.
 // A screen is one entry of kScreens: a name and how to open it, after which the check walks its windows;
 // the main window's screens, which need an instance of their own, are checked beside the table. UI thread.
@@ -45,6 +46,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,7 @@ class CLayoutCheck
 {
 public:
     // holdMs: how long each window stays up after its check, for a picture of the screen.
+    // Texts are watched from now on, on every thread: also those that a window draws once as it is built.
     explicit CLayoutCheck(std::wstring where, DWORD holdMs = 0) : m_where(std::move(where)), m_holdMs(holdMs)
     {
         WatchCutTexts([this](const CutText& cut) {
@@ -117,7 +120,18 @@ public:
             OrvanTests::PumpAWhile(m_holdMs);
     }
 
-    const std::vector<std::string>& Faults() const { return m_faults; }
+    // The name of the screen that the faults found from now on belong to.
+    void At(std::wstring where)
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_where = std::move(where);
+    }
+
+    std::vector<std::string> Faults() const
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return m_faults;
+    }
 
 private:
     static std::wstring Size(const Gdiplus::SizeF& size)
@@ -125,7 +139,12 @@ private:
         return std::to_wstring(std::lround(size.Width)) + L" x " + std::to_wstring(std::lround(size.Height));
     }
 
-    void Fault(const std::wstring& what) { m_faults.push_back(Narrow(m_where + L": " + what)); }
+    // Busy and progress boxes paint on threads of their own.
+    void Fault(const std::wstring& what)
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_faults.push_back(Narrow(m_where + L": " + what));
+    }
 
     void Children(HWND parent)
     {
@@ -154,8 +173,14 @@ private:
     {
         const std::wstring text = OrvanTests::TextOf(label);
         const auto labelFont = reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0));
-        if (text.empty() || labelFont == nullptr)
+        if (text.empty())
             return;
+        // A label makes its font when its parent lets it colour itself; without one it shows in the
+        // dialog's font, which no layout was measured for.
+        if (labelFont == nullptr) {
+            Fault(L"label \"" + text + L"\" is drawn without its own font");
+            return;
+        }
         RECT client{};
         GetClientRect(label, &client);
         CClientDC dc(label);
@@ -168,16 +193,19 @@ private:
                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
         RECT oneLine{0, 0, 0, 0};
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &oneLine, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-        // A line whose leading is clipped still shows its letters; a line more than the window holds does not.
+        // One line may stand in a window a little shorter than the font's cell, since the static control
+        // draws it from the top and the cell's foot is mostly empty; a text that wraps must show its last
+        // line whole, or the descenders and the foot of its letters are lost.
         const int lines = static_cast<int>((needed.bottom + lineHeight / 2) / lineHeight);
-        const int room = std::max(1, static_cast<int>((client.bottom + lineHeight / 3) / lineHeight));
-        if (needed.right > client.right || lines > room) {
+        const bool cutBelow = lines > 1 && needed.bottom > client.bottom;
+        if (needed.right > client.right || cutBelow) {
             Fault(L"label \"" + text + L"\" needs " + std::to_wstring(oneLine.right) + L" on one line, " +
                   std::to_wstring(lines) + L" lines in " + std::to_wstring(client.right) + L" x " +
                   std::to_wstring(client.bottom));
         }
     }
 
+    mutable std::mutex m_lock;
     std::wstring m_where;
     DWORD m_holdMs;
     std::vector<std::string> m_faults;

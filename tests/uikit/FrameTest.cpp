@@ -5,6 +5,7 @@
 #include "Pointer.h"
 #include "UiWait.h"
 #include "framework/Gdi.h"
+#include "framework/Resources.h"
 #include "uikit/CommonUI.h"
 #include "uikit/DialogFrame.h"
 #include "uikit/Services.h"
@@ -147,6 +148,33 @@ TEST_F(Frame, PaintsTheStripTheBandAndTheBorder)
     EXPECT_EQ(close.top - rect.top, 8);
     EXPECT_EQ(close.right - close.left, 23);
     EXPECT_EQ(close.bottom - close.top, 24);
+}
+
+// Laid out right to left, the frame is the mirror image of the left-to-right one: the border on both edges,
+// the strip's and the band's lines across the whole width.
+TEST_F(Frame, RightToLeftPaintsTheBorderOnBothEdges)
+{
+    const LANGID before = Framework::ResourceLanguage();
+    Framework::SetResourceLanguage(MAKELANGID(LANG_ARABIC, SUBLANG_ARABIC_SAUDI_ARABIA));
+    CMessageLikeDialog dialog;
+    const bool shown = Shown(dialog);
+    Framework::SetResourceLanguage(before);
+    ASSERT_TRUE(shown);
+    ASSERT_NE(GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    const int height = dialog.FrameSize().cy;
+    const COLORREF grey = RGB(180, 180, 180);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(dialog, {150, 60 - 3}) == grey; }));
+    // On the screen, since client points of a mirrored window count from its right edge.
+    const RECT rect = WindowRect(dialog);
+    const CClientDC screen(nullptr);
+    const auto at = [&](int x, int y) { return GetPixel(screen, x, rect.top + y); };
+    for (const int x : {rect.left, rect.right - 1}) {
+        EXPECT_EQ(at(x, 100), grey) << "the border at " << x - rect.left;
+        EXPECT_EQ(at(x, 60 - 3), grey) << "the strip's line at " << x - rect.left;
+        EXPECT_EQ(at(x, height - 58 + 3), grey) << "the band's line at " << x - rect.left;
+    }
+    EXPECT_EQ(at(rect.left + 1, 100), RGB(255, 255, 255)) << "the border is one pixel wide";
+    EXPECT_EQ(at(rect.right - 2, 100), RGB(255, 255, 255));
 }
 
 TEST_F(Frame, AtHigherResolutionEverySizeScales)

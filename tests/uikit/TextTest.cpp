@@ -8,6 +8,7 @@
 #include "uikit/Painting.h"
 #include "uikit/TextDrawer.h"
 
+#include "framework/Gdi.h"
 #include "framework/Resources.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,55 @@ TEST(TextDrawer, ReportsTheTextsThatItsWatcherMustKnowAreCut)
     EXPECT_FLOAT_EQ(cut[0].box.Width, 60.0f);
     EXPECT_GT(cut[0].needed.Width, 60.0f);
     EXPECT_GT(cut[1].needed.Height, 20.0f);
+}
+
+// A line drawn with GDI itself is reported when any of it leaves its clip, wherever the DC's alignment
+// places it, and drawn all the same.
+TEST(TextDrawer, ReportsTheGdiLinesThatLeaveTheirClip)
+{
+    CMemoryDC dc(nullptr);
+    const CGdiBitmap surface(CreateCompatibleBitmap(CClientDC(nullptr), 400, 60));
+    const CSelection bitmap(dc, surface.Get());
+    const CGdiFont font = CreateUiGdiFont(16);
+    const CSelection selected(dc, font.Get());
+    const std::wstring word = L"Scanning";
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, word.c_str(), static_cast<int>(word.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int w = extent.cx;
+    const int h = metrics.tmHeight;
+    struct Case
+    {
+        UINT align;
+        int x;
+        RECT clip;
+        bool cut;
+        const char* what;
+    };
+    const Case cases[] = {
+        {TA_LEFT, 10, {10, 0, 10 + w, h}, false, "exactly as wide as its clip"},
+        {TA_LEFT, 10, {10, 0, 10 + w - 1, h}, true, "one pixel too wide"},
+        {TA_LEFT, 9, {10, 0, 10 + w, h}, true, "starting before its clip"},
+        {TA_RIGHT, 10 + w, {10, 0, 10 + w, h}, false, "set from the right, fitting"},
+        {TA_RIGHT, 10 + w, {11, 0, 10 + w, h}, true, "set from the right, cut at the left"},
+        {TA_CENTER, 200, {200 - w / 2 - 1, 0, 200 + w / 2 + 1, h}, false, "centred, fitting"},
+        {TA_CENTER, 200, {200 - w / 4, 0, 200 + w / 4, h}, true, "centred, cut on both sides"},
+        {TA_LEFT, 10, {10, 0, 10 + w, h - 1}, false, "the foot of the cell clipped by a pixel"},
+        {TA_LEFT, 10, {10, 0, 10 + w, h / 2}, true, "half the line clipped below"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CutText> cut;
+        WatchCutTexts([&cut](const CutText& text) { cut.push_back(text); });
+        SetTextAlign(dc, c.align | TA_TOP);
+        DrawGdiLine(dc, c.x, 0, ETO_CLIPPED, c.clip, word);
+        WatchCutTexts({});
+        EXPECT_EQ(cut.size(), c.cut ? 1u : 0u) << c.what;
+        if (!cut.empty()) {
+            EXPECT_EQ(cut[0].text, word) << c.what;
+            EXPECT_FLOAT_EQ(cut[0].needed.Width, static_cast<float>(w)) << c.what;
+        }
+    }
 }
 
 TEST(FontLookup, FontsAreMadeInPixelsForTheScreen)

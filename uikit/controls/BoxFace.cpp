@@ -3,6 +3,7 @@
 #include "framework/Gdi.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
+#include "uikit/TextDrawer.h"
 #include "uikit/controls/RightToLeft.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ void PaintBoxFace(HWND window, HDC target, const BoxFace& face)
         const std::wstring text = face.ellipsis
                                       ? FitBoxText(memory, face.text, mirrored ? x - textArea.left : textArea.right - x)
                                       : face.text;
-        ExtTextOutW(memory, x, origin.y, options, &textArea, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+        DrawGdiLine(memory, x, origin.y, options, textArea, text);
         SetTextColor(memory, oldText);
         SetBkColor(memory, oldBack);
     }

@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
+#include "uikit/TextDrawer.h"
 #include "uikit/controls/BoxFace.h"
 #include "uikit/controls/RightToLeft.h"
 #include "uikit/controls/StateImages.h"
@@ -117,8 +118,8 @@ void CLumoraComboBox::DrawListItem(const DRAWITEMSTRUCT& item)
         GetTextMetricsW(dc, &metrics);
         const std::wstring text = ItemText(static_cast<int>(item.itemID));
         const RECT& row = item.rcItem;
-        ExtTextOutW(dc, row.left + metrics.tmMaxCharWidth / 2, (row.top + row.bottom - metrics.tmHeight) / 2,
-                    kTextOptions, &row, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+        DrawGdiLine(dc, row.left + metrics.tmMaxCharWidth / 2, (row.top + row.bottom - metrics.tmHeight) / 2,
+                    kTextOptions, row, text);
         SetTextColor(dc, oldText);
         SetBkColor(dc, oldBack);
     }

@@ -63,10 +63,10 @@ bool CLumoraNavButton::Create(HWND parent, const ControlBounds& bounds)
             const float wordX =
                 static_cast<float>(Metric(text.chevronAtRight ? MetricId::NavMoreTextX : MetricId::NavLessTextX));
             const float wordY = static_cast<float>(Metric(MetricId::NavTextY));
+            // The word's room ends where the More chevron begins; the Less chevron stands before the word.
+            const float wordEnd = static_cast<float>(text.chevronAtRight ? chevronX : m_size.cx);
             DrawUiText(graphics, Framework::LoadText(text.stringId),
-                       Gdiplus::RectF(wordX, wordY, static_cast<float>(m_size.cx) - wordX,
-                                      static_cast<float>(m_size.cy) - wordY),
-                       style);
+                       Gdiplus::RectF(wordX, wordY, wordEnd - wordX, static_cast<float>(m_size.cy) - wordY), style);
         }
         pictures.hover = MakeHoverImage(*pictures.normal, ArrowBackground::Keep);
         pictures.disabled = MakeArrowDisabledImage(*pictures.normal);

@@ -2,6 +2,7 @@
 
 #include "uikit/CommonUI.h"
 #include "uikit/Fonts.h"
+#include "uikit/TextDrawer.h"
 
 #include <algorithm>
 
@@ -109,8 +110,7 @@ bool CShortCutChangedListBox::DrawItem(DRAWITEMSTRUCT& item)
         fitted.text += kEllipsis;
     }
     const int y = (height - Scaled(kFontHeight)) / 2;
-    ExtTextOutW(memory, left, y, ETO_OPAQUE | ETO_CLIPPED, &text, fitted.text.c_str(),
-                static_cast<UINT>(fitted.text.size()), nullptr);
+    DrawGdiLine(memory, left, y, ETO_OPAQUE | ETO_CLIPPED, text, fitted.text);
     BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, memory, 0, 0, SRCCOPY);
     return true;
 }
