@@ -302,6 +302,21 @@ bool CRandomUser::Step()
     return true;
 }
 
+// The window's thread keeps its focus below the window on a control that is hidden or disabled, itself or
+// through a parent: keys typed there reach nothing the user sees.
+bool CRandomUser::FocusStranded() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(m_main, nullptr), &info) || !info.hwndFocus ||
+        !IsWindowVisible(m_main) || !IsWindowEnabled(m_main) || !IsChild(m_main, info.hwndFocus))
+        return false;
+    for (HWND at = info.hwndFocus; at && at != m_main; at = GetParent(at))
+        if (!(GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) || !IsWindowEnabled(at))
+            return true;
+    return false;
+}
+
 std::wstring CRandomUser::Health()
 {
     if (!MainAlive())
@@ -336,6 +351,10 @@ std::wstring CRandomUser::Health()
             }
             if (IsWindowVisible(m_main) && !IsWindowEnabled(m_main) && !otherUsable) {
                 problem = L"the window is disabled and nothing else can be used (locked)";
+                return false;
+            }
+            if (FocusStranded()) {
+                problem = L"the keyboard focus sits in a hidden or disabled part of the window";
                 return false;
             }
             return true;
