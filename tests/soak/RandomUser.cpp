@@ -373,10 +373,11 @@ bool CRandomUser::Close()
                                              PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                                          else if (const HWND menu = Menu())
                                              PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-                                         else if (IsWindowEnabled(m_main))
+                                         else if (IsWindowEnabled(m_main) && IsWindowVisible(m_main))
                                              PostMessageW(m_main, WM_COMMAND, MAKEWPARAM(kFrameClose, BN_CLICKED), 0);
                                          else {
-                                             // A dialog of the library's own (a rollout, the device list): Esc there.
+                                             // A dialog of the library's own (a rollout, the device list, which
+                                             // has no owner and leaves the hidden window enabled): Esc there.
                                              for (HWND window : ThreadWindows(true))
                                                  if (window != m_main && IsWindowEnabled(window))
                                                      PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
