@@ -6,6 +6,7 @@
 #include "mainwindow/HostQueries.h"
 #include "mainwindow/WindowGeometry.h"
 
+#include "framework/Focus.h"
 #include "framework/Resources.h"
 #include "resources/ResourceIds.h"
 #include "settings/panels/PanelParts.h"
@@ -100,6 +101,7 @@ void COrvanScanUIDlg::Relayout()
     ShowPanels();
     RedrawBottomButtons();
     InvalidatePageCounter();
+    KeepFocusShown();
 }
 
 void COrvanScanUIDlg::PlaceControlsForMode(bool animated)
@@ -224,6 +226,7 @@ void COrvanScanUIDlg::SwitchPanelsAnimated(int direction)
     SetWindowLongPtrW(panel, GWL_STYLE, (GetWindowLongPtrW(panel, GWL_STYLE) & ~kSlideClipping) | ownClipping);
     RedrawBottomButtons();
     InvalidateRect(Handle(), nullptr, FALSE);
+    KeepFocusShown();
 }
 
 void COrvanScanUIDlg::OnToggleDetails()
@@ -289,6 +292,14 @@ void COrvanScanUIDlg::UpdateSaveButton()
 
 void COrvanScanUIDlg::UpdateControls()
 {
+    UpdateEnableStates();
+    // A control disabled here, or one that the dialog manager gave the focus back to when the window came
+    // back from a message box or the scan's progress, may hold the focus.
+    KeepFocusShown();
+}
+
+void COrvanScanUIDlg::UpdateEnableStates()
+{
     // Nothing while a rollout is open (it keeps the window's controls locked), and nothing while the pages
     // were meant to be delivered at once.
     if (!m_initialised || m_busy || !g_host || !KeepsPages())
@@ -296,11 +307,9 @@ void COrvanScanUIDlg::UpdateControls()
     const int count = MainWindow::PageCount();
     const int transfer = g_host->GetTransferPageCount();
     // A control that is disabled gives the focus away to a visible one.
-    const auto giveFocusTo = [](const CWnd* target) {
-        const HWND focus = GetFocus();
-        const bool stranded = !focus || !IsWindowVisible(focus) || !IsWindowEnabled(focus);
-        if (stranded && Visible(target) && IsWindowEnabled(target->Handle()))
-            SetFocus(target->Handle());
+    const auto giveFocusTo = [this](const CWnd* target) {
+        if (Framework::FocusStrandedIn(Handle()))
+            Framework::FocusFirstUsable(Handle(), target->Handle());
     };
 
     m_delete.EnableButton(transfer != 0);
@@ -349,6 +358,20 @@ void COrvanScanUIDlg::UpdateControls()
         m_delete.EnableButton(false);
         giveFocusTo(m_strip.get());
     }
+}
+
+// A screen change hides controls and a rollout's opening disables them: a focus left on one of them (or on
+// the window itself, where Wine puts a hidden focus) goes to the open rollout, else to the screen's default
+// button, else to the first control that takes Tab.
+void COrvanScanUIDlg::KeepFocusShown()
+{
+    if (!m_initialised || !Framework::FocusStrandedIn(Handle()))
+        return;
+    if (const HWND rollout = m_busy ? OpenRollout() : nullptr; rollout && Framework::FocusFirstUsable(rollout, nullptr))
+        return;
+    const LRESULT defaultId = SendMessageW(Handle(), DM_GETDEFID, 0, 0);
+    const HWND preferred = HIWORD(defaultId) == DC_HASDEFID ? GetDlgItem(Handle(), LOWORD(defaultId)) : nullptr;
+    Framework::FocusFirstUsable(Handle(), preferred);
 }
 
 void COrvanScanUIDlg::RedrawBottomButtons()

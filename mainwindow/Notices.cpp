@@ -84,6 +84,7 @@ void COrvanScanUIDlg::SetBusy(bool busy)
         // A colour pick belongs to its rollout and ends with it.
         CMessenger::BroadcastToAll(Notice::ColorPick, Quelto::NoticeArg::ColorPickCancel);
     }
+    KeepFocusShown();
 }
 
 void COrvanScanUIDlg::ResetZoom()
@@ -158,11 +159,17 @@ BOOL CALLBACK FindOpenRollout(HWND child, LPARAM parameter)
 
 } // namespace
 
-// The open rollout of either detail panel, cancelled as its own Cancel would; false when none was open.
-bool COrvanScanUIDlg::CancelOpenRollout()
+HWND COrvanScanUIDlg::OpenRollout() const
 {
     HWND open = nullptr;
     EnumChildWindows(Handle(), &FindOpenRollout, reinterpret_cast<LPARAM>(&open));
+    return open;
+}
+
+// The open rollout of either detail panel, cancelled as its own Cancel would; false when none was open.
+bool COrvanScanUIDlg::CancelOpenRollout()
+{
+    const HWND open = OpenRollout();
     if (!open)
         return false;
     SendMessageW(open, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

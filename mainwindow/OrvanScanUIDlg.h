@@ -103,6 +103,7 @@ private:
     void ClampCustomPageSize();
     void SetBusy(bool busy);
     void ResetZoom();
+    HWND OpenRollout() const;
     bool CancelOpenRollout();
 
     // Scan road (ScanRoad.cpp).
@@ -135,6 +136,7 @@ private:
     void OnToggleDetails();
     void UpdateDetailsButton();
     void UpdateSaveButton();
+    void UpdateEnableStates();
     void PlaceControlsForMode(bool animated);
     void ShowPanels();
     CWnd* IncomingPanel();
@@ -146,6 +148,7 @@ private:
     void PaintHeading(Gdiplus::Graphics& graphics);
     void UpdatePageCounter();
     void InvalidatePageCounter() const;
+    void KeepFocusShown();
     // Setting ShowViewerAfterScan, or 1 while a send-at-once scan kept its pages on screen.
     bool KeepsPages() const;
     bool& DetailsShown();

@@ -265,6 +265,8 @@ void COrvanScanUIDlg::OnSelectDevice()
     g_director->ConfigureDevices();
     OnCancel();
     // The user kept the window (a question was cancelled): it comes back.
-    if (IsWindow(Handle()) && !HasEnded())
+    if (IsWindow(Handle()) && !HasEnded()) {
         ShowWindow(Handle(), SW_SHOW);
+        KeepFocusShown();
+    }
 }

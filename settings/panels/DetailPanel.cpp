@@ -231,7 +231,8 @@ void CDetailPanel::OnMessage(Notice code, int)
         break;
     case Notice::RolloutClosed:
         m_rolloutOpen = false;
-        if (m_current != nullptr)
+        // Back to the tab's header, unless the panel went out of sight meanwhile.
+        if (m_current != nullptr && IsWindowVisible(m_current->Handle()) && IsWindowEnabled(m_current->Handle()))
             SetFocus(m_current->Handle());
         break;
     case Notice::Resync:

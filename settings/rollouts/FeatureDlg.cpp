@@ -7,6 +7,7 @@
 #include "uikit/Services.h"
 #include "uikit/TextDrawer.h"
 
+#include "framework/Focus.h"
 #include "framework/Resources.h"
 
 #include <OrvanScanUI/Host.h>
@@ -255,6 +256,9 @@ void CFeatureDlg::ShowOverPage()
     AnimateReveal();
     EnableMessages(true);
     m_open = true;
+    // The clicked header went with its page: the keys go to the rollout's first control.
+    if (!Framework::FocusUsableIn(Handle()))
+        Framework::FocusFirstUsable(Handle(), nullptr);
 }
 
 // The body goes where the page is, in the page's parent, directly behind the page.
@@ -298,7 +302,7 @@ void CFeatureDlg::Collapse()
     m_open = false;
     Refresh();
     ShowWindow(m_page.Handle(), SW_SHOW);
-    if (m_header != nullptr && m_header->Handle() != nullptr)
+    if (m_header != nullptr && m_header->Handle() != nullptr && IsWindowVisible(m_header->Handle()))
         SetFocus(m_header->Handle());
 }
 

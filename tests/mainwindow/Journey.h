@@ -85,6 +85,7 @@ struct Options
     // The feeder holds the four colour pages this many times over, scanned at this resolution.
     int stacks = 1;
     int resolution = 75;
+    SampleHost::Fault fault = SampleHost::Fault::None;
 };
 class MainWindowJourney : public testing::Test
 {
@@ -110,6 +111,7 @@ protected:
         SampleHost::HostConfig config;
         config.outFolder = OutFolder().wstring();
         config.twain = options.twain;
+        config.fault = options.fault;
         const std::filesystem::path pages = m_scratch.Path() / (L"pages" + std::to_wstring(options.stacks));
         if (!std::filesystem::exists(pages)) {
             std::filesystem::create_directories(pages);

@@ -417,6 +417,90 @@ TEST_F(MainWindowJourney, EscWithARolloutOpenCancelsOnlyTheRollout)
     EXPECT_EQ(pagesAfter, 4);
 }
 
+// The focus lies below the window on a control that, with every parent up to the window, is shown and
+// enabled: the keys typed reach something the user sees.
+bool FocusOnShownControl(HWND main)
+{
+    const HWND focus = GetFocus();
+    if (!focus || focus == main || !IsChild(main, focus))
+        return false;
+    for (HWND at = focus; at != main; at = GetParent(at))
+        if (!(GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) || !IsWindowEnabled(at))
+            return false;
+    return true;
+}
+
+// A screen change that hides the focused button and a rollout that hides the clicked header with its page
+// leave the focus on a shown control: in the open rollout while it is open, in the window after it closed
+// and after Back went home (in TWAIN mode, where this was seen).
+TEST_F(MainWindowJourney, TheFocusStaysOnAShownControlThroughScreensAndRollouts)
+{
+    auto& session = Open({.twain = true});
+    auto& settings = session.host.Settings();
+    bool focusInRollout = false;
+    bool focusAfterRollout = false;
+    bool focusAtHome = false;
+    Run([&](CWindowUser& user) {
+        const auto focusShown = [&] { return user.OnUi([&] { return FocusOnShownControl(user.Main()); }); };
+        ASSERT_TRUE(ScanAndWait(user, 4));
+        ASSERT_TRUE(user.Click(CWindowUser::kNav));
+        const HWND firstSwitch = OpenDropoutRollout(user);
+        ASSERT_NE(firstSwitch, nullptr);
+        focusInRollout = user.OnUi([&] {
+            // The rollout is the dialog that holds its first switch.
+            HWND rollout = GetParent(firstSwitch);
+            wchar_t className[16] = {};
+            while (rollout && GetClassNameW(rollout, className, 16) && wcscmp(className, L"#32770") != 0)
+                rollout = GetParent(rollout);
+            return FocusOnShownControl(user.Main()) && IsChild(rollout, GetFocus());
+        });
+        CWindowUser::Press(VK_ESCAPE);
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kSave); }));
+        focusAfterRollout = focusShown();
+        // Back takes the focus with its click and goes with the page screen.
+        ASSERT_TRUE(user.Click(CWindowUser::kBack));
+        ASSERT_TRUE(user.Answer(kAskSaveScan, CWindowUser::kSecondButton));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] { return settings.GetValue(S::ScreenMode); }) ==
+                   static_cast<int>(Quelto::ScreenMode::Home);
+        }));
+        focusAtHome = focusShown();
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_TRUE(focusInRollout);
+    EXPECT_TRUE(focusAfterRollout);
+    EXPECT_TRUE(focusAtHome);
+}
+
+// A TWAIN scan that finds no paper leaves the page screen without pages (Done, More and the zoom disabled);
+// there and after Back went home, the focus is on a shown, enabled control and a typed letter is harmless.
+TEST_F(MainWindowJourney, TheFocusStaysOnAShownControlAfterAFailedTwainScan)
+{
+    auto& session = Open({.twain = true, .fault = SampleHost::Fault::NoPaper});
+    auto& settings = session.host.Settings();
+    bool focusAfterScan = false;
+    bool focusAtHome = false;
+    Run([&](CWindowUser& user) {
+        const auto focusShown = [&] { return user.OnUi([&] { return FocusOnShownControl(user.Main()); }); };
+        ASSERT_TRUE(user.Click(CWindowUser::kScan));
+        ASSERT_TRUE(user.Answer(L"does not contain any pages", CWindowUser::kSecondButton));
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kBack); }));
+        focusAfterScan = focusShown();
+        ASSERT_TRUE(user.Click(CWindowUser::kBack));
+        ASSERT_TRUE(user.WaitFor([&] {
+            return user.OnUi([&] { return settings.GetValue(S::ScreenMode); }) ==
+                   static_cast<int>(Quelto::ScreenMode::Home);
+        }));
+        focusAtHome = focusShown();
+        CWindowUser::Press('X');
+        ASSERT_TRUE(user.Click(CWindowUser::kExit));
+        EXPECT_TRUE(user.WindowClosed());
+    });
+    EXPECT_TRUE(focusAfterScan);
+    EXPECT_TRUE(focusAtHome);
+}
+
 // Tab and Shift+Tab go round the viewer's own buttons, which the dialog's navigation does not reach: from
 // the zoom slider back to Close, from Close back to Undo, from Undo on to Close.
 TEST_F(MainWindowJourney, TabGoesRoundTheViewersButtons)

@@ -302,6 +302,21 @@ bool CRandomUser::Step()
     return true;
 }
 
+// The window's thread keeps its focus below the window on a control that is hidden or disabled, itself or
+// through a parent: keys typed there reach nothing the user sees.
+bool CRandomUser::FocusStranded() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(m_main, nullptr), &info) || !info.hwndFocus ||
+        !IsWindowVisible(m_main) || !IsWindowEnabled(m_main) || !IsChild(m_main, info.hwndFocus))
+        return false;
+    for (HWND at = info.hwndFocus; at && at != m_main; at = GetParent(at))
+        if (!(GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) || !IsWindowEnabled(at))
+            return true;
+    return false;
+}
+
 std::wstring CRandomUser::Health()
 {
     if (!MainAlive())
@@ -338,6 +353,10 @@ std::wstring CRandomUser::Health()
                 problem = L"the window is disabled and nothing else can be used (locked)";
                 return false;
             }
+            if (FocusStranded()) {
+                problem = L"the keyboard focus sits in a hidden or disabled part of the window";
+                return false;
+            }
             return true;
         },
         kHealthDeadlineMs);
@@ -358,7 +377,7 @@ bool CRandomUser::Close()
                                              PostMessageW(m_main, WM_COMMAND, MAKEWPARAM(kFrameClose, BN_CLICKED), 0);
                                          else {
                                              // A dialog of the library's own (a rollout, the device list, which
-                                             // runs with the window hidden and owns nothing): Esc there.
+                                             // has no owner and leaves the hidden window enabled): Esc there.
                                              for (HWND window : ThreadWindows(true))
                                                  if (window != m_main && IsWindowEnabled(window))
                                                      PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),

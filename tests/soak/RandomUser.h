@@ -49,6 +49,7 @@ private:
     HWND Menu() const;
     HWND Target() const;
     bool MainAlive() const;
+    bool FocusStranded() const;
 
     void ClickAt(POINT screen, bool right = false);
     void DragBetween(POINT from, POINT to);
