@@ -316,8 +316,9 @@ TEST(ProgressDialog, AtOneHundredPercentNothingCancels)
     // Below 100 the run can be cancelled again.
     PostMessageW(dialog, WM_COMMAND, ID_PROGRESS_MARQUEE, 0);
     runner.SetPosition(99);
-    EXPECT_TRUE(IsWindowEnabled(cancel));
-    EXPECT_TRUE(IsWindowEnabled(close));
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowEnabled(cancel) && IsWindowEnabled(close); }))
+        << "cancel " << IsWindowEnabled(cancel) << ", close " << IsWindowEnabled(close) << ", cancels " << owner.cancels
+        << ", the run cancelled " << runner.IsCancelled();
     ClickCentre(cancel);
     EXPECT_TRUE(PumpUntil([&] { return owner.cancels == 1; }));
     runner.Stop();
