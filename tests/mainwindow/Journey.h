@@ -40,8 +40,6 @@ inline constexpr wchar_t kSaveFailed[] = L"unable to save the file";
 inline constexpr UINT kThumbScrollBar = 1089;
 inline constexpr UINT kViewer = 1002;
 inline constexpr UINT kZoomSlider = 1856;
-// How long a scan may take to show that it started.
-inline constexpr DWORD kScanStartMs = 5000;
 
 // Replaces the focused edit's text by typing.
 inline void Retype(std::wstring_view text)
@@ -164,18 +162,16 @@ protected:
     // disables, is back. Then the host holds the expected number of pages.
     bool ScanAndWait(CWindowUser& user, int expectedPages, DWORD timeoutMs = CWindowUser::kDeadlineMs)
     {
-        if (!user.Click(CWindowUser::kScan))
+        // A scan that starts shows its progress or disables Scan.
+        if (!user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }))
             return false;
-        // A scan that starts shows its progress or disables Scan; a click that the window never had (input
-        // lost on a loaded machine) is given once more, and said.
         const auto started = [&] {
             return CWindowUser::ProgressCancel() != nullptr || !user.Usable(CWindowUser::kScan) ||
                    user.OnUi([&] { return m_session->host.GetPageCount() > 0; });
         };
-        if (!user.WaitFor(started, kScanStartMs)) {
-            fprintf(stderr, "the click on Scan started nothing; clicking again\n");
-            if (!user.Click(CWindowUser::kScan))
-                return false;
+        if (!user.ClickAndSee(user.Control(CWindowUser::kScan), started)) {
+            ADD_FAILURE() << "the scan never started";
+            return false;
         }
         int pages = -1;
         const bool ended = user.WaitFor(

@@ -165,8 +165,7 @@ TEST_F(MainWindowJourney, JobReservationKeepsAGoodPinOnOkAndNothingOnEsc)
         ASSERT_NE(row, nullptr);
         HWND dialog = nullptr;
         const auto open = [&] {
-            CWindowUser::ClickWindow(row);
-            return user.WaitFor([&] { return (dialog = user.DialogWith(kReservePinId)) != nullptr; });
+            return user.ClickAndSee(row, [&] { return (dialog = user.DialogWith(kReservePinId)) != nullptr; });
         };
         const auto setting = [&](S id) { return user.OnUi([&] { return settings.GetValue(id); }); };
         const auto typePin = [&](std::wstring_view text) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ public:
     static constexpr UINT kProgressCancel = 1840;
     static constexpr DWORD kDeadlineMs = 15000;
     static constexpr DWORD kPointerDeadlineMs = 1000;
+    // How long a click may take to show its effect before it counts as lost.
+    static constexpr DWORD kClickEffectMs = 5000;
 
     CWindowUser() : m_uiThread(GetCurrentThreadId()) {}
     ~CWindowUser()
@@ -194,6 +197,18 @@ public:
         const ULONGLONG handled = GetTickCount64();
         while (GetTickCount64() - handled <= GetDoubleClickTime())
             Sleep(GetDoubleClickTime() / 10);
+    }
+    // Clicks the window and waits until the click shows its effect. A click that the window never had (input
+    // lost on a loaded machine) is given once more, and said; false when the effect never came.
+    template <typename Effect>
+    bool ClickAndSee(HWND window, Effect&& effect, DWORD timeoutMs = kDeadlineMs)
+    {
+        ClickWindow(window);
+        if (WaitFor(effect, kClickEffectMs))
+            return true;
+        fprintf(stderr, "a click on control %d showed nothing; clicking again\n", GetDlgCtrlID(window));
+        ClickWindow(window);
+        return WaitFor(effect, timeoutMs);
     }
     // Waits until the control can be used, then clicks it; false when it never could.
     bool Click(UINT id)
