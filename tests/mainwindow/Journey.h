@@ -162,11 +162,11 @@ protected:
     // disables, is back. Then the host holds the expected number of pages.
     bool ScanAndWait(CWindowUser& user, int expectedPages, DWORD timeoutMs = CWindowUser::kDeadlineMs)
     {
-        // A scan that starts shows its progress or disables Scan.
+        // A scan that starts shows its progress or brings a page (Scan may also be disabled by a message box).
         if (!user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }))
             return false;
         const auto started = [&] {
-            return CWindowUser::ProgressCancel() != nullptr || !user.Usable(CWindowUser::kScan) ||
+            return CWindowUser::ProgressCancel() != nullptr ||
                    user.OnUi([&] { return m_session->host.GetPageCount() > 0; });
         };
         if (!user.ClickAndSee(user.Control(CWindowUser::kScan), started)) {
