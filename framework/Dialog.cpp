@@ -2,6 +2,7 @@
 
 #include "framework/CreationScope.h"
 #include "framework/ExceptionBoundary.h"
+#include "framework/Focus.h"
 #include "framework/MessagePump.h"
 #include "framework/Resources.h"
 
@@ -69,11 +70,8 @@ private:
 // focused window, as no button it could reach is shown and enabled there anyway.
 bool FocusOutOfMnemonicReach(HWND focus)
 {
-    const HWND root = GetAncestor(focus, GA_ROOT);
-    for (HWND parent = GetParent(focus); parent && parent != root; parent = GetParent(parent))
-        if ((GetWindowLongW(parent, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE)
-            return true;
-    return false;
+    const HWND parent = GetParent(focus);
+    return parent && !Framework::ShownAndEnabledBelow(GetAncestor(focus, GA_ROOT), parent);
 }
 
 } // namespace

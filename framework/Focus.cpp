@@ -3,18 +3,23 @@
 namespace Framework {
 namespace {
 
-// The window and its parents up to `root` are shown and enabled.
+// The window lies below a shown `root` and it and its parents up to `root` are shown and enabled.
 bool UsableBelow(HWND root, HWND window) noexcept
 {
     if (!window || window == root || !IsChild(root, window))
         return false;
-    for (HWND at = window; at && at != root; at = GetParent(at))
-        if ((GetWindowLongW(at, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE)
-            return false;
-    return IsWindowVisible(root) != FALSE;
+    return ShownAndEnabledBelow(root, window) && IsWindowVisible(root) != FALSE;
 }
 
 } // namespace
+
+bool ShownAndEnabledBelow(HWND root, HWND window) noexcept
+{
+    for (HWND at = window; at && at != root; at = GetParent(at))
+        if ((GetWindowLongW(at, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE)
+            return false;
+    return true;
+}
 
 bool FocusUsableIn(HWND root) noexcept
 {

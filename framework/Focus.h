@@ -11,6 +11,9 @@
 
 namespace Framework {
 
+// True when the window and each of its parents below `root` are shown and enabled (whatever `root` is).
+bool ShownAndEnabledBelow(HWND root, HWND window) noexcept;
+
 // True when the focus lies below `root` on a shown, enabled control whose parents up to `root` are shown
 // and enabled too.
 bool FocusUsableIn(HWND root) noexcept;
