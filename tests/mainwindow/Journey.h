@@ -169,7 +169,7 @@ protected:
             return CWindowUser::ProgressCancel() != nullptr ||
                    user.OnUi([&] { return m_session->host.GetPageCount() > 0; });
         };
-        if (!user.ClickAndSee(user.Control(CWindowUser::kScan), started)) {
+        if (!user.ClickAndSee([&] { return user.Control(CWindowUser::kScan); }, started)) {
             ADD_FAILURE() << "the scan never started";
             return false;
         }

@@ -165,7 +165,9 @@ TEST_F(MainWindowJourney, JobReservationKeepsAGoodPinOnOkAndNothingOnEsc)
         ASSERT_NE(row, nullptr);
         HWND dialog = nullptr;
         const auto open = [&] {
-            return user.ClickAndSee(row, [&] { return (dialog = user.DialogWith(kReservePinId)) != nullptr; });
+            // The row is looked up at each click: the area may have made it again since.
+            return user.ClickAndSee([&] { return user.PanelControl(kJobReservationRowId); },
+                                    [&] { return (dialog = user.DialogWith(kReservePinId)) != nullptr; });
         };
         const auto setting = [&](S id) { return user.OnUi([&] { return settings.GetValue(id); }); };
         const auto typePin = [&](std::wstring_view text) {

@@ -198,16 +198,18 @@ public:
         while (GetTickCount64() - handled <= GetDoubleClickTime())
             Sleep(GetDoubleClickTime() / 10);
     }
-    // Clicks the window and waits until the click shows its effect. A click that the window never had (input
-    // lost on a loaded machine) is given once more, and said; false when the effect never came.
-    template <typename Effect>
-    bool ClickAndSee(HWND window, Effect&& effect, DWORD timeoutMs = kDeadlineMs)
+    // Clicks the window that `find` names now and waits until the click shows its effect. A click that the
+    // window never had (input lost on a loaded machine, or a window made again meanwhile) is given once more,
+    // to the window named then, and said; false when the effect never came.
+    template <typename Find, typename Effect>
+    bool ClickAndSee(Find&& find, Effect&& effect, DWORD timeoutMs = kDeadlineMs)
     {
-        ClickWindow(window);
+        ClickWindow(find());
         if (WaitFor(effect, kClickEffectMs))
             return true;
-        fprintf(stderr, "a click on control %d showed nothing; clicking again\n", GetDlgCtrlID(window));
-        ClickWindow(window);
+        const HWND again = find();
+        fprintf(stderr, "a click on control %d showed nothing; clicking again\n", GetDlgCtrlID(again));
+        ClickWindow(again);
         return WaitFor(effect, timeoutMs);
     }
     // Waits until the control can be used, then clicks it; false when it never could.
