@@ -56,8 +56,8 @@ inline void Retype(std::wstring_view text)
 inline bool OpenMenuAt(CWindowUser& user, POINT screen)
 {
     CWindowUser::MoveTo(screen);
-    CWindowUser::Button(MOUSEEVENTF_RIGHTDOWN);
-    CWindowUser::Button(MOUSEEVENTF_RIGHTUP);
+    CWindowUser::ButtonAt(screen, MOUSEEVENTF_RIGHTDOWN);
+    CWindowUser::ButtonAt(screen, MOUSEEVENTF_RIGHTUP);
     return user.WaitFor([] { return IsWindowVisible(FindWindowW(L"#32768", nullptr)) != FALSE; });
 }
 
@@ -201,10 +201,11 @@ protected:
     // A double click on the first page's thumbnail opens the viewer beside the strip, with its zoom slider.
     static bool OpenViewer(CWindowUser& user)
     {
-        CWindowUser::MoveTo(CellMiddle(user, 0));
+        const POINT first = CellMiddle(user, 0);
+        CWindowUser::MoveTo(first);
         for (int click = 0; click < 2; ++click) {
-            CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-            CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+            CWindowUser::ButtonAt(first, MOUSEEVENTF_LEFTDOWN);
+            CWindowUser::ButtonAt(first, MOUSEEVENTF_LEFTUP);
         }
         return user.WaitFor([&] { return user.Usable(kViewer) && user.Usable(kZoomSlider); });
     }

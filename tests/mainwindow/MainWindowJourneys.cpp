@@ -298,7 +298,7 @@ TEST_F(MainWindowJourney, EscDuringACaptionDragPutsTheWindowBack)
         // The host's text in the caption: a label that reports its clicks.
         const POINT grip{before.left + 400, before.top + 30};
         CWindowUser::MoveTo(grip);
-        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
+        CWindowUser::ButtonAt(grip, MOUSEEVENTF_LEFTDOWN);
         Sleep(100);
         CWindowUser::MoveTo({grip.x + 30, grip.y + 20});
         CWindowUser::MoveTo({grip.x + 60, grip.y + 40});

@@ -297,9 +297,7 @@ TEST_F(MainWindowJourney, TheViewerCropsStraightensUndoesAndPicksAColour)
         const int colourBefore = user.OnUi([&] { return settings.GetValue(S::DropoutFirstColor); });
         CWindowUser::ClickWindow(pick);
         CWindowUser::MoveTo({shown.left + whole.cx / 5, shown.top + whole.cy / 5});
-        CWindowUser::MoveTo({shown.left + whole.cx / 4, shown.top + whole.cy / 4});
-        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-        CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        CWindowUser::ClickAt({shown.left + whole.cx / 4, shown.top + whole.cy / 4});
         ASSERT_TRUE(user.WaitFor(
             [&] { return user.OnUi([&] { return settings.GetValue(S::DropoutFirstColor); }) != colourBefore; }));
         picked = user.OnUi([&] { return settings.GetValue(S::DropoutFirstColor); });
@@ -362,9 +360,7 @@ TEST_F(MainWindowJourney, TheLastPageOfAScrolledStripIsDraggedUp)
             return middle;
         };
         const POINT last = shownMiddle(kPages - 1);
-        CWindowUser::MoveTo(last);
-        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-        CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        CWindowUser::ClickAt(last);
         ASSERT_TRUE(
             user.WaitFor([&] { return user.OnUi([&] { return session.host.GetCurrentPageIndex(); }) == kPages - 1; }));
         CWindowUser::LetDoubleClickTimePass();

@@ -101,9 +101,7 @@ TEST_F(MainWindowJourney, AShortcutIsCreatedRenamedMovedUndoneAndDeleted)
             });
         }));
 
-        CWindowUser::MoveTo(item(1));
-        CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-        CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+        CWindowUser::ClickAt(item(1));
         ASSERT_TRUE(user.WaitFor(
             [&] { return currentName() == L"Invoices" && user.OnUi([&] { return GetFocus(); }) == list; }));
         CWindowUser::Press(VK_DELETE);

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include "Pointer.h"
 #include "UiCalls.h"
 #include "UiWait.h"
 
@@ -152,8 +153,22 @@ public:
                        (under == window || IsChild(window, under) || IsChild(under, window));
             },
             [] { Sleep(20); }, kPointerDeadlineMs);
-        Button(MOUSEEVENTF_LEFTDOWN);
-        Button(MOUSEEVENTF_LEFTUP);
+        RECT now{};
+        GetWindowRect(window, &now);
+        OrvanTests::ClickAt({(now.left + now.right) / 2, (now.top + now.bottom) / 2});
+    }
+    // A left click at a point of the screen, as ClickWindow gives it to a window.
+    static void ClickAt(POINT screen)
+    {
+        PointAt(screen);
+        OrvanTests::ClickAt(screen);
+    }
+    // A button event at a screen point: it goes down or up there even when a late report of an earlier move
+    // has put the pointer elsewhere in the meantime.
+    static void ButtonAt(POINT screen, DWORD flags)
+    {
+        INPUT input = OrvanTests::PointerInputAt(screen, flags);
+        SendInput(1, &input, sizeof(input));
     }
     static void Button(DWORD flags)
     {
@@ -172,13 +187,13 @@ public:
     {
         PointAt(from);
         Sleep(50);
-        Button(MOUSEEVENTF_LEFTDOWN);
+        ButtonAt(from, MOUSEEVENTF_LEFTDOWN);
         Sleep(50);
         for (int i = 1; i <= steps; ++i) {
             PointAt({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
             Sleep(30);
         }
-        Button(MOUSEEVENTF_LEFTUP);
+        ButtonAt(to, MOUSEEVENTF_LEFTUP);
         Sleep(50);
     }
     // One turn of the wheel where the pointer is; negative turns toward the user.
@@ -208,7 +223,14 @@ public:
         if (WaitFor(effect, kClickEffectMs))
             return true;
         const HWND again = find();
-        fprintf(stderr, "a click on control %d showed nothing; clicking again\n", GetDlgCtrlID(again));
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        wchar_t under[64] = {};
+        GetClassNameW(WindowFromPoint(pointer), under, 64);
+        fprintf(
+            stderr,
+            "a click on control %d showed nothing (pointer at %ld,%ld over a %ls, main window %s); clicking again\n",
+            GetDlgCtrlID(again), pointer.x, pointer.y, under, Main() ? "open" : "gone");
         ClickWindow(again);
         return WaitFor(effect, timeoutMs);
     }

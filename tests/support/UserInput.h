@@ -49,9 +49,9 @@ inline void MouseButton(DWORD flags)
 // A left click at a point of the window's client area.
 inline void ClickClient(HWND window, POINT client)
 {
-    MovePointerTo(ScreenPoint(window, client));
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    MouseButton(MOUSEEVENTF_LEFTUP);
+    const POINT screen = ScreenPoint(window, client);
+    MovePointerTo(screen);
+    ClickAt(screen);
 }
 
 inline void Key(WORD virtualKey, bool up)
