@@ -74,11 +74,9 @@ void CThumbArea::PaintBuffer(Gdiplus::Graphics& graphics, int height)
         const int x = Mirrored(cell.x + (m_cellSize - w) / 2, w);
         const int y = cell.y + (m_cellSize - h) / 2 - m_scrollOffset;
         const Gdiplus::Rect t(x, y, w, h);
-        if (m_shadow) {
-            const int grow = Scaled(kShadowGrowth);
-            graphics.DrawImage(m_shadow.get(),
-                               Gdiplus::Rect(t.X - grow, t.Y - grow, t.Width + 2 * grow, t.Height + 2 * grow));
-        }
+        const int shadowGrow = Scaled(kShadowGrowth);
+        m_shadow.Draw(graphics, Gdiplus::Rect(t.X - shadowGrow, t.Y - shadowGrow, t.Width + 2 * shadowGrow,
+                                              t.Height + 2 * shadowGrow));
         graphics.DrawImage(thumbnail, t, 0, 0, static_cast<INT>(thumbnail->GetWidth()),
                            static_cast<INT>(thumbnail->GetHeight()), Gdiplus::UnitPixel);
         const int grow = Scaled(kFrameGrowth);
