@@ -1,7 +1,7 @@
 // A picture that a painter draws stretched to a few sizes over and over, such as the shadow under every
 // thumbnail of the strip. Stretching resamples every pixel, which under GDI+ costs several times a
-// plain copy of the same size; so the picture is stretched once for each size and that copy is what each
-// later paint draws, pixel for pixel. The few sizes last used are kept.
+// plain copy of the same size; so the picture is stretched once for each size and each later paint draws
+// that copy pixel for pixel. The few sizes last used are kept.
 //
 // Sizes are device pixels of the surface drawn on. UI thread only; GDI+ must be started.
 #pragma once
@@ -17,10 +17,9 @@ class CStretchedPicture
 public:
     explicit CStretchedPicture(BitmapPtr picture = nullptr) : m_picture(std::move(picture)) {}
 
-    explicit operator bool() const noexcept { return static_cast<bool>(m_picture); }
-
-    // Draws the picture stretched over the rectangle, as one DrawImage of the whole picture into it would.
-    // Nothing for an empty rectangle or a missing picture.
+    // Draws the picture stretched over the rectangle as one DrawImage of the whole picture into it does, but
+    // for a level of rounding, and for the edge row or column that a direct stretch leaves out at some
+    // places: the copy always has it. Nothing for an empty rectangle or a missing picture.
     void Draw(Gdiplus::Graphics& graphics, const Gdiplus::Rect& over);
 
 private:
