@@ -1,7 +1,8 @@
 // The thumbnail strip over the sample host's pages under real mouse and keyboard input: the current page by
 // click and arrow keys, Ctrl+click selection, reordering by drag, the context menu's delete and undelete,
 // the keyboard hook's life, scrolling, and a 1,000-page strip that asks only for the cells it shows; the
-// stretched shadow that each paint draws from a copy it keeps.
+// thumbnails' pixels as the screen shows them, and the stretched shadow that each paint draws from a copy
+// it keeps.
 #include "HostFrame.h"
 
 #include "mainwindow/thumbnails/ThumbArea.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -277,6 +279,73 @@ TEST_F(ThumbAreaTest, AThousandPagesScrollAndPaintOnlyTheCellsInView)
     SendMessageW(strip, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(GetDlgItem(strip, CThumbArea::kScrollBarId)));
     UpdateWindow(strip);
     EXPECT_EQ(strip.LastPaintedEnd(), 1000);
+}
+
+// What the screen shows of a window's client area, 0x00RRGGBB a pixel, row by row.
+std::vector<DWORD> ClientPixels(HWND window, int width, int height)
+{
+    std::vector<DWORD> pixels;
+    const HDC dc = GetDC(window);
+    const HDC memory = CreateCompatibleDC(dc);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap != nullptr) {
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* first = static_cast<const DWORD*>(bits);
+        pixels.assign(first, first + static_cast<std::size_t>(width) * height);
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(window, dc);
+    for (DWORD& pixel : pixels)
+        pixel &= 0x00FFFFFF;
+    return pixels;
+}
+
+TEST_F(ThumbAreaTest, EveryThumbnailButTheCurrentOneShowsItsOwnPixels)
+{
+    ASSERT_GE(host.GetPageCount(), 3);
+    InvalidateRect(strip, nullptr, FALSE);
+    UpdateWindow(strip);
+    RECT client{};
+    GetClientRect(strip, &client);
+    const std::vector<DWORD> shown = ClientPixels(strip, client.right, client.bottom);
+    ASSERT_FALSE(shown.empty());
+    const int cell = Metric(MetricId::ThumbnailSize);
+    for (int k = 0; k < 3; ++k) {
+        // The current page is drawn enlarged by its setting, and framed.
+        if (k == host.GetCurrentPageIndex())
+            continue;
+        SCOPED_TRACE(testing::Message() << "page " << k);
+        auto* thumbnail = dynamic_cast<Gdiplus::Bitmap*>(host.Images().GetImage(host.GetPageImageKey(k + 1)));
+        ASSERT_NE(thumbnail, nullptr);
+        const int w = static_cast<int>(thumbnail->GetWidth());
+        const int h = static_cast<int>(thumbnail->GetHeight());
+        const POINT origin = strip.GetCellOrigin(k);
+        const int left = origin.x + (cell - w) / 2;
+        const int top = origin.y + (cell - h) / 2 - strip.ScrollOffset();
+        ASSERT_LE(left + w, client.right);
+        ASSERT_LE(top + h, client.bottom);
+        int different = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                Gdiplus::Color own;
+                thumbnail->GetPixel(x, y, &own);
+                const DWORD expected = own.GetValue() & 0x00FFFFFF;
+                different += shown[static_cast<std::size_t>(top + y) * client.right + left + x] != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0);
+    }
 }
 
 TEST(ThumbLayout, GridScrollRangeAndCaptionFigures)
