@@ -5,6 +5,7 @@
 // it keeps.
 #include "HostFrame.h"
 
+#include "framework/Gdi.h"
 #include "mainwindow/thumbnails/ThumbArea.h"
 
 #include <OrvanScanUI/Images.h>
@@ -284,28 +285,18 @@ TEST_F(ThumbAreaTest, AThousandPagesScrollAndPaintOnlyTheCellsInView)
 // What the screen shows of a window's client area, 0x00RRGGBB a pixel, row by row.
 std::vector<DWORD> ClientPixels(HWND window, int width, int height)
 {
-    std::vector<DWORD> pixels;
-    const HDC dc = GetDC(window);
-    const HDC memory = CreateCompatibleDC(dc);
+    const CClientDC dc(window);
+    const CMemoryDC memory(dc);
     BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr) {
-        const HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-        GdiFlush();
-        const auto* first = static_cast<const DWORD*>(bits);
-        pixels.assign(first, first + static_cast<std::size_t>(width) * height);
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(window, dc);
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    DWORD* bits = nullptr;
+    const CGdiBitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0));
+    if (!bitmap)
+        return {};
+    const CSelection selected(memory, bitmap.Get());
+    BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::vector<DWORD> pixels(bits, bits + static_cast<std::size_t>(width) * height);
     for (DWORD& pixel : pixels)
         pixel &= 0x00FFFFFF;
     return pixels;
