@@ -31,7 +31,7 @@ CThumbArea::CThumbArea(CWnd* parent) : CSyncDialogEx(StripFrame(), parent), CMes
 {
     m_whiteBrush.Reset(CreateSolidBrush(RGB(255, 255, 255)));
     const bool mirrored = MirrorPictures();
-    m_shadow = LoadResourceBitmap(IDB_PAGE_SHADOW, mirrored);
+    m_shadow = CStretchedPicture(LoadResourceBitmap(IDB_PAGE_SHADOW, mirrored));
     m_deletedMark = LoadResourceBitmap(IDB_DELETED_MARK, mirrored);
     ApplyResourceAlphaMask(m_deletedMark, IDB_DELETED_MARK_MASK);
     m_cellSize = Metric(MetricId::ThumbnailSize);

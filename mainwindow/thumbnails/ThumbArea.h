@@ -16,6 +16,7 @@
 // kUpdateControlsCommand, kDeleteSelectedCommand, kRotateLeftCommand, kRotateRightCommand. UI thread only.
 #pragma once
 
+#include "mainwindow/thumbnails/StretchedPicture.h"
 #include "mainwindow/thumbnails/ThumbLayout.h"
 
 #include "framework/Controls.h"
@@ -138,7 +139,7 @@ private:
     bool m_busy = false;
     bool m_dragging = false;
     bool m_anySelected = false;
-    BitmapPtr m_shadow;
+    CStretchedPicture m_shadow;
     BitmapPtr m_deletedMark;
     Gdiplus::PointF m_captionPosition{};
     int m_pressedPage = -1;

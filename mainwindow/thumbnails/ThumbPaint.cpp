@@ -38,6 +38,13 @@ const Gdiplus::Color kWhite(0xFFFFFFFF);
 const Gdiplus::Color kCurrentFrame(0xFF0096D6);
 const Gdiplus::Color kBusyFrame(0xFFB4B4B4);
 
+// A bitmap without a transparent or half-transparent pixel, in its format or its palette.
+bool IsOpaqueBitmap(Gdiplus::Image& image)
+{
+    return image.GetType() == Gdiplus::ImageTypeBitmap && !Gdiplus::IsAlphaPixelFormat(image.GetPixelFormat()) &&
+           (image.GetFlags() & Gdiplus::ImageFlagsHasAlpha) == 0;
+}
+
 } // namespace
 
 void CThumbArea::PaintBuffer(Gdiplus::Graphics& graphics, int height)
@@ -74,13 +81,21 @@ void CThumbArea::PaintBuffer(Gdiplus::Graphics& graphics, int height)
         const int x = Mirrored(cell.x + (m_cellSize - w) / 2, w);
         const int y = cell.y + (m_cellSize - h) / 2 - m_scrollOffset;
         const Gdiplus::Rect t(x, y, w, h);
-        if (m_shadow) {
-            const int grow = Scaled(kShadowGrowth);
-            graphics.DrawImage(m_shadow.get(),
-                               Gdiplus::Rect(t.X - grow, t.Y - grow, t.Width + 2 * grow, t.Height + 2 * grow));
+        const int shadowGrow = Scaled(kShadowGrowth);
+        m_shadow.Draw(graphics, Gdiplus::Rect(t.X - shadowGrow, t.Y - shadowGrow, t.Width + 2 * shadowGrow,
+                                              t.Height + 2 * shadowGrow));
+        {
+            // An opaque thumbnail drawn at its own size covers its pixels whole: copied, not blended, it
+            // looks the same for a part of the cost. The current page's may be enlarged, and blends at its
+            // edges then.
+            const bool copied = k != current && IsOpaqueBitmap(*thumbnail);
+            if (copied)
+                graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
+            graphics.DrawImage(thumbnail, t, 0, 0, static_cast<INT>(thumbnail->GetWidth()),
+                               static_cast<INT>(thumbnail->GetHeight()), Gdiplus::UnitPixel);
+            if (copied)
+                graphics.SetCompositingMode(Gdiplus::CompositingModeSourceOver);
         }
-        graphics.DrawImage(thumbnail, t, 0, 0, static_cast<INT>(thumbnail->GetWidth()),
-                           static_cast<INT>(thumbnail->GetHeight()), Gdiplus::UnitPixel);
         const int grow = Scaled(kFrameGrowth);
         const Gdiplus::Rect framed(t.X - grow, t.Y - grow, t.Width + 2 * grow, t.Height + 2 * grow);
         const bool selected = g_host->IsPageSelected(k);

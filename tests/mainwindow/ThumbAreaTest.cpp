@@ -1,14 +1,19 @@
 // The thumbnail strip over the sample host's pages under real mouse and keyboard input: the current page by
 // click and arrow keys, Ctrl+click selection, reordering by drag, the context menu's delete and undelete,
-// the keyboard hook's life, scrolling, and a 1,000-page strip that asks only for the cells it shows.
+// the keyboard hook's life, scrolling, and a 1,000-page strip that asks only for the cells it shows; the
+// thumbnails' pixels as the screen shows them, and the stretched shadow that each paint draws from a copy
+// it keeps.
 #include "HostFrame.h"
 
+#include "framework/Gdi.h"
 #include "mainwindow/thumbnails/ThumbArea.h"
 
 #include <OrvanScanUI/Images.h>
 #include <OrvanScanUI/Settings.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -277,6 +282,63 @@ TEST_F(ThumbAreaTest, AThousandPagesScrollAndPaintOnlyTheCellsInView)
     EXPECT_EQ(strip.LastPaintedEnd(), 1000);
 }
 
+// What the screen shows of a window's client area, 0x00RRGGBB a pixel, row by row.
+std::vector<DWORD> ClientPixels(HWND window, int width, int height)
+{
+    const CClientDC dc(window);
+    const CMemoryDC memory(dc);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    DWORD* bits = nullptr;
+    const CGdiBitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0));
+    if (!bitmap)
+        return {};
+    const CSelection selected(memory, bitmap.Get());
+    BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::vector<DWORD> pixels(bits, bits + static_cast<std::size_t>(width) * height);
+    for (DWORD& pixel : pixels)
+        pixel &= 0x00FFFFFF;
+    return pixels;
+}
+
+TEST_F(ThumbAreaTest, EveryThumbnailButTheCurrentOneShowsItsOwnPixels)
+{
+    ASSERT_GE(host.GetPageCount(), 3);
+    InvalidateRect(strip, nullptr, FALSE);
+    UpdateWindow(strip);
+    RECT client{};
+    GetClientRect(strip, &client);
+    const std::vector<DWORD> shown = ClientPixels(strip, client.right, client.bottom);
+    ASSERT_FALSE(shown.empty());
+    const int cell = Metric(MetricId::ThumbnailSize);
+    for (int k = 0; k < 3; ++k) {
+        // The current page is drawn enlarged by its setting, and framed.
+        if (k == host.GetCurrentPageIndex())
+            continue;
+        SCOPED_TRACE(testing::Message() << "page " << k);
+        auto* thumbnail = dynamic_cast<Gdiplus::Bitmap*>(host.Images().GetImage(host.GetPageImageKey(k + 1)));
+        ASSERT_NE(thumbnail, nullptr);
+        const int w = static_cast<int>(thumbnail->GetWidth());
+        const int h = static_cast<int>(thumbnail->GetHeight());
+        const POINT origin = strip.GetCellOrigin(k);
+        const int left = origin.x + (cell - w) / 2;
+        const int top = origin.y + (cell - h) / 2 - strip.ScrollOffset();
+        ASSERT_LE(left + w, client.right);
+        ASSERT_LE(top + h, client.bottom);
+        int different = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                Gdiplus::Color own;
+                thumbnail->GetPixel(x, y, &own);
+                const DWORD expected = own.GetValue() & 0x00FFFFFF;
+                different += shown[static_cast<std::size_t>(top + y) * client.right + left + x] != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0);
+    }
+}
+
 TEST(ThumbLayout, GridScrollRangeAndCaptionFigures)
 {
     SetScreenDpi(96);
@@ -305,6 +367,74 @@ TEST(ThumbLayout, GridScrollRangeAndCaptionFigures)
     EXPECT_EQ(Thumbnails::HundredthsOfUnit(2460, 300), 820);
     EXPECT_EQ(Thumbnails::HundredthsOfUnit(2459, 300), 819);
     EXPECT_EQ(Thumbnails::HundredthsOfUnit(2550, 0), 0);
+}
+
+// A picture with an edge of half-transparent pixels and colours that change at every pixel, so that a
+// copy of the wrong size, a shifted one or one blended twice shows.
+BitmapPtr PatternedPicture()
+{
+    constexpr int kWidth = 23;
+    constexpr int kHeight = 17;
+    BitmapPtr picture = CreateArgbBitmap(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool edge = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
+            picture->SetPixel(x, y,
+                              Gdiplus::Color(static_cast<BYTE>(edge ? 96 : 255), static_cast<BYTE>(x * 11),
+                                             static_cast<BYTE>(y * 15), static_cast<BYTE>((x * y * 7) % 256)));
+        }
+    }
+    return picture;
+}
+
+// The largest difference of one channel between two surfaces of one size, but on the rectangle's edge: a
+// stretched DrawImage leaves an edge pixel out or draws it as its floating-point rounding at that place
+// falls.
+int LargestDifferenceOffTheEdge(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b, const Gdiplus::Rect& over)
+{
+    int largest = 0;
+    for (INT y = 0; y < static_cast<INT>(a.GetHeight()); ++y) {
+        for (INT x = 0; x < static_cast<INT>(a.GetWidth()); ++x) {
+            const bool inside = x >= over.X && x < over.GetRight() && y >= over.Y && y < over.GetBottom();
+            if (inside && (x == over.X || x == over.GetRight() - 1 || y == over.Y || y == over.GetBottom() - 1))
+                continue;
+            Gdiplus::Color p;
+            Gdiplus::Color q;
+            a.GetPixel(x, y, &p);
+            b.GetPixel(x, y, &q);
+            largest = std::max({largest, std::abs(p.GetA() - q.GetA()), std::abs(p.GetR() - q.GetR()),
+                                std::abs(p.GetG() - q.GetG()), std::abs(p.GetB() - q.GetB())});
+        }
+    }
+    return largest;
+}
+
+TEST(StretchedPicture, DrawsAsOneStretchedDrawImageForEverySizeKeptOrDropped)
+{
+    const BitmapPtr original = PatternedPicture();
+    CStretchedPicture picture(PatternedPicture());
+    // Sizes come back after others, after more than are kept, and at other places.
+    const Gdiplus::Rect draws[] = {{3, 5, 40, 30},   {14, 20, 40, 52}, {50, 2, 31, 44}, {7, 40, 40, 30},
+                                   {0, 0, 23, 17},   {9, 9, 60, 20},   {1, 3, 12, 50},  {20, 4, 45, 45},
+                                   {11, 30, 40, 30}, {60, 10, 31, 44}};
+    for (const Gdiplus::Rect& over : draws) {
+        SCOPED_TRACE(testing::Message() << over.Width << " x " << over.Height << " at " << over.X << ", " << over.Y);
+        const BitmapPtr drawn = CreateArgbBitmap(120, 100);
+        const BitmapPtr expected = CreateArgbBitmap(120, 100);
+        const Gdiplus::Color ground(255, 40, 160, 90);
+        FillBitmap(*drawn, ground);
+        FillBitmap(*expected, ground);
+        {
+            Gdiplus::Graphics graphics(drawn.get());
+            picture.Draw(graphics, over);
+        }
+        {
+            Gdiplus::Graphics graphics(expected.get());
+            graphics.DrawImage(original.get(), over);
+        }
+        // A stretch resamples in floating point: where it is drawn moves its rounding by at most one.
+        EXPECT_LE(LargestDifferenceOffTheEdge(*drawn, *expected, over), 1);
+    }
 }
 
 } // namespace

@@ -214,9 +214,15 @@ TEST_F(DetailTabsTest, ImageTabArrangesTheColourModeRowsByKeyboardAndAfterAShort
     CDetailTab& page = Open(CDetailPanel::Kind::BeforeScan, DetailTabId::Image);
     constexpr UINT exposure = 1121;
     constexpr UINT threshold = 1086;
+    constexpr UINT dropout = 1085;
+    constexpr UINT reduceMoire = 1013;
     EXPECT_TRUE(Shown(Item(page, exposure)));
     EXPECT_FALSE(Shown(Item(page, threshold)));
     EXPECT_EQ(RowOf(page, exposure), 2);
+    // Color Dropout and Reduce Moire keep their rows, below the four that automatic colour detection fills,
+    // so a mode that shows one of those leaves the three rows between empty.
+    EXPECT_EQ(RowOf(page, dropout), 6);
+    EXPECT_EQ(RowOf(page, reduceMoire), 7);
 
     // Black and white is the last choice: the threshold rollout takes the row under Color Mode.
     SetFocus(Item(page, 1010));
@@ -225,6 +231,7 @@ TEST_F(DetailTabsTest, ImageTabArrangesTheColourModeRowsByKeyboardAndAfterAShort
     EXPECT_FALSE(Shown(Item(page, exposure)));
     EXPECT_TRUE(Shown(Item(page, threshold)));
     EXPECT_EQ(RowOf(page, threshold), 2);
+    EXPECT_EQ(RowOf(page, dropout), 6);
     EXPECT_NE(page.Summary().find(L"Black and White\n"), std::wstring::npos);
 
     // Another shortcut made current brings its own colour mode, and the rows follow it.
