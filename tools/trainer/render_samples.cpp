@@ -9,6 +9,8 @@
 //
 // Usage: render_samples --corpus DIR --script NAME --resolution 150|300 --split train|test
 //                       --count N --seed S --out FILE [--pages DIR]
+//                       [--monospaced-tables SHARE] [--spread-ink SHARE]
+// The two shares (0 unless given) vary training pages beyond the held-out ones' look.
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -266,8 +268,17 @@ struct page_text
 class renderer
 {
 public:
-    renderer(std::string corpus, fs::path corpus_root, bool held_out, int resolution, uint32_t seed)
-        : m_corpus(std::move(corpus)), m_held_out(held_out), m_resolution(resolution), m_rng(seed)
+    // `monospaced_tables` and `spread_ink` are the shares of training pages that take those two
+    // variations (below); held-out pages take neither.
+    renderer(std::string corpus, fs::path corpus_root, bool held_out, int resolution, uint32_t seed,
+             double monospaced_tables, double spread_ink)
+        : m_corpus(std::move(corpus)),
+          m_held_out(held_out),
+          m_monospaced_tables(monospaced_tables),
+          m_spread_ink(spread_ink),
+          m_resolution(resolution),
+          m_rng(seed),
+          m_variation(seed ^ 0x5bd1e995u)
     {
         m_map = pango_cairo_font_map_get_default();
         m_context = pango_font_map_create_context(m_map);
@@ -309,8 +320,13 @@ private:
 
     std::string m_corpus;
     bool m_held_out;
+    double m_monospaced_tables;
+    double m_spread_ink;
     int m_resolution;
     std::mt19937 m_rng;
+    // The training pages' variations beyond the held-out pages' look draw from a generator of
+    // their own, so that the held-out pages stay the same pages from one round to the next.
+    std::mt19937 m_variation;
     PangoFontMap* m_map = nullptr;
     PangoContext* m_context = nullptr;
     std::vector<text_source> m_sources;
@@ -521,8 +537,7 @@ std::string renderer::NumeralTable(size_t characters)
 
 bool renderer::Render(grey_page* page, feature_row* row)
 {
-    const size_t family_index = static_cast<size_t>(Integer(0, static_cast<int>(m_families.size()) - 1));
-    const resolved_font& font = *m_fonts[family_index];
+    size_t family_index = static_cast<size_t>(Integer(0, static_cast<int>(m_families.size()) - 1));
     const int dpi = m_resolution == 150 ? Integer(100, 200) : Integer(201, 600);
     // Often a page is set finer and brought down to its resolution, as a scan made at a higher
     // resolution and reduced; `set_dpi` is what the text is set at.
@@ -540,6 +555,24 @@ bool renderer::Render(grey_page* page, feature_row* row)
                       : pick < 0.8  ? page_layout::items
                                     : page_layout::table;
     }
+    // Tables and lists of figures are often typed or printed in a monospaced face (a typewriter,
+    // a line printer, a form filled in by a program); those faces' digits and capitals differ
+    // from the proportional ones. Training pages only.
+    const auto vary = [this](double p) {
+        return !m_held_out && std::uniform_real_distribution<double>(0, 1)(m_variation) < p;
+    };
+    if (layout_kind == page_layout::table && vary(m_monospaced_tables)) {
+        std::vector<size_t> monospaced;
+        for (size_t f = 0; f < m_families.size(); ++f)
+            if (m_families[f].find("Mono") != std::string::npos)
+                monospaced.push_back(f);
+        if (!monospaced.empty())
+            family_index = monospaced[std::uniform_int_distribution<size_t>(0, monospaced.size() - 1)(m_variation)];
+    }
+    // Print whose ink has spread so far that the parts of a character run together, as in a
+    // heavily inked exam paper or a worn ribbon.
+    const bool spread_ink = vary(m_spread_ink);
+    const resolved_font& font = *m_fonts[family_index];
     page_text content;
     if (m_corpus == "numeral")
         content.text = NumeralTable(characters);
@@ -783,7 +816,7 @@ bool renderer::Render(grey_page* page, feature_row* row)
         for (int yy = 0; yy < page_h; ++yy)
             for (int xx = 0; xx < page_w; ++xx)
                 plane.values[static_cast<size_t>(yy) * page_w + xx] = coverage[yy * stride + xx] / 255.0f;
-        *page = scanned_look(area_downsample(plane, static_cast<uint32_t>(fine)), dpi, m_rng);
+        *page = scanned_look(area_downsample(plane, static_cast<uint32_t>(fine)), dpi, m_rng, spread_ink);
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
@@ -839,8 +872,9 @@ int main(int argc, char** argv)
         options[argv[i]] = argv[i + 1];
     for (const char* required : {"--corpus", "--script", "--resolution", "--split", "--count", "--seed", "--out"}) {
         if (!options.count(required)) {
-            std::cerr << "usage: render_samples --corpus DIR --script NAME --resolution 150|300 --split train|test "
-                         "--count N --seed S --out FILE [--pages DIR]\n";
+            std::cerr
+                << "usage: render_samples --corpus DIR --script NAME --resolution 150|300 --split train|test "
+                   "--count N --seed S --out FILE [--pages DIR] [--monospaced-tables SHARE] [--spread-ink SHARE]\n";
             return 2;
         }
     }
@@ -848,8 +882,10 @@ int main(int argc, char** argv)
     const bool held_out = options["--split"] == "test";
     const int resolution = std::stoi(options["--resolution"]);
     const int count = std::stoi(options["--count"]);
+    const auto share = [&options](const char* name) { return options.count(name) ? std::stod(options[name]) : 0.0; };
     renderer pages(script, options["--corpus"], held_out, resolution,
-                   static_cast<uint32_t>(std::stoul(options["--seed"])));
+                   static_cast<uint32_t>(std::stoul(options["--seed"])), share("--monospaced-tables"),
+                   share("--spread-ink"));
     if (!pages.Ready()) {
         std::cerr << "nothing to render for " << script << "\n";
         return 1;

@@ -83,19 +83,21 @@ void jpeg_round_trip(grey_page& page, int quality)
     page.pixels = jpeg_file::decode(file).pixels;
 }
 
-grey_page scanned_look(coverage_plane plane, int dpi, std::mt19937& rng)
+grey_page scanned_look(coverage_plane plane, int dpi, std::mt19937& rng, bool spread_ink)
 {
     // Optics: a scanner's blur spans about a pixel at its common resolutions and more above them.
     // Heavy print (spread ink or toner, a typewriter's ribbon, a dark bilevel threshold) is a
     // blurred page cut low, which widens every stroke by about a pixel on each side and joins
     // the parts of a character that nearly touch.
-    const bool heavy = chance(rng, 0.3);
-    const double scale = std::max(1.0, dpi / 250.0);
+    // Spread ink widens the blur by half and lowers the cut by a third: strokes grow by one to
+    // two and a half pixels on each side.
+    const bool heavy = chance(rng, 0.3) || spread_ink;
+    const double scale = std::max(1.0, dpi / 250.0) * (spread_ink ? 1.5 : 1.0);
     if (heavy || chance(rng, 0.75))
         gaussian_blur(plane, uniform(rng, heavy ? 0.5 : 0.25, heavy ? 1.2 : 0.9) * scale);
 
     const bool bilevel = chance(rng, 0.35);
-    const float weight = heavy ? static_cast<float>(uniform(rng, 0.08, 0.25))
+    const float weight = heavy ? static_cast<float>(uniform(rng, 0.08, 0.25) * (spread_ink ? 0.67 : 1.0))
                                : static_cast<float>(uniform(rng, bilevel ? 0.25 : 0.3, bilevel ? 0.75 : 0.7));
     // The tone curve's slope keeps bare paper at the paper level however low the cut lies.
     const float slope = std::max(2.5f, 0.6f / weight);

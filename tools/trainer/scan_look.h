@@ -35,7 +35,8 @@ void gaussian_blur(coverage_plane& plane, double sigma);
 void jpeg_round_trip(grey_page& page, int quality);
 
 // The scanned look of a page at `dpi` from its coverage, with every choice drawn from `rng`.
-grey_page scanned_look(coverage_plane plane, int dpi, std::mt19937& rng);
+// `spread_ink` makes the print heavier than the heavy print it may draw: a wider blur cut lower.
+grey_page scanned_look(coverage_plane plane, int dpi, std::mt19937& rng, bool spread_ink = false);
 
 // The page turned clockwise by `turn` degrees (0, 90, 180 or 270).
 grey_page turned(const grey_page& page, int turn);
