@@ -101,14 +101,7 @@ TEST(LongJob, ScrollToTheEndReorderAndSaveKeepsEveryPageInItsNewPlace)
     CWindowUser user;
     user.Start([&](CWindowUser& u) {
         ULONGLONG started = GetTickCount64();
-        ASSERT_TRUE(u.Click(CWindowUser::kScan));
-        ASSERT_TRUE(u.WaitFor(
-            [&] {
-                return u.OnUi([&] { return session.host.GetPageCount() == pages; }) && u.Usable(CWindowUser::kSave) &&
-                       u.Usable(CWindowUser::kNav);
-            },
-            deadline))
-            << "the scan of " << pages << " pages did not end";
+        ASSERT_TRUE(u.ScanAndWait([&] { return session.host.GetPageCount(); }, pages, deadline));
         scanMs = GetTickCount64() - started;
 
         const HWND bar = u.PanelControl(kThumbScrollBar);
