@@ -162,29 +162,7 @@ protected:
     // disables, is back. Then the host holds the expected number of pages.
     bool ScanAndWait(CWindowUser& user, int expectedPages, DWORD timeoutMs = CWindowUser::kDeadlineMs)
     {
-        // A scan that starts shows its progress or brings a page (Scan may also be disabled by a message box).
-        if (!user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }))
-            return false;
-        const auto started = [&] {
-            return CWindowUser::ProgressCancel() != nullptr ||
-                   user.OnUi([&] { return m_session->host.GetPageCount() > 0; });
-        };
-        if (!user.ClickAndSee([&] { return user.Control(CWindowUser::kScan); }, started)) {
-            ADD_FAILURE() << "the scan never started";
-            return false;
-        }
-        int pages = -1;
-        const bool ended = user.WaitFor(
-            [&] {
-                return user.OnUi([&] {
-                    pages = m_session->host.GetPageCount();
-                    return user.Usable(CWindowUser::kSave) && user.Usable(CWindowUser::kNav) && pages == expectedPages;
-                });
-            },
-            timeoutMs);
-        EXPECT_TRUE(ended) << "the scan did not end on the page screen with " << expectedPages << " pages but "
-                           << pages;
-        return ended;
+        return user.ScanAndWait([&] { return m_session->host.GetPageCount(); }, expectedPages, timeoutMs);
     }
 
     // The middle of the strip's cell of a page, in screen coordinates (the strip unscrolled).

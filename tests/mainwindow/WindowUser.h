@@ -46,7 +46,10 @@ public:
     // How long a click may take to show its effect before it counts as lost.
     static constexpr DWORD kClickEffectMs = 5000;
 
-    CWindowUser() : m_uiThread(GetCurrentThreadId()) {}
+    // The pointer rests off where the window will be: a window that opens under the pointer can report it
+    // late at the place it was when the window appeared, after the user has moved it, and a press meant for
+    // Scan then went to the Exit button of the window before, at that place.
+    CWindowUser() : m_uiThread(GetCurrentThreadId()) { PointAt({0, 0}); }
     ~CWindowUser()
     {
         Join();
@@ -136,7 +139,9 @@ public:
 
     // Clicks the middle of a window with the real mouse. A window may still be on its way (the screens slide
     // into place) or be covered for a moment: it is clicked once it stands still with the pointer over it or
-    // over its parent (a disabled or transparent control lets the parent answer), or at the deadline.
+    // over its parent (a disabled or transparent control lets the parent answer), or at the deadline. The
+    // pointer must stay put meanwhile: a window that has just appeared under an earlier place of the pointer
+    // may yet report the pointer there, and a press would then go to that place.
     static void ClickWindow(HWND window)
     {
         UntilDeadline(
@@ -149,8 +154,9 @@ public:
                 RECT after{};
                 GetWindowRect(window, &after);
                 const HWND under = WindowFromPoint(middle);
-                return EqualRect(&before, &after) &&
-                       (under == window || IsChild(window, under) || IsChild(under, window));
+                POINT still{};
+                return EqualRect(&before, &after) && GetCursorPos(&still) && still.x == middle.x &&
+                       still.y == middle.y && (under == window || IsChild(window, under) || IsChild(under, window));
             },
             [] { Sleep(20); }, kPointerDeadlineMs);
         RECT now{};
@@ -233,6 +239,34 @@ public:
             GetDlgCtrlID(again), pointer.x, pointer.y, under, Main() ? "open" : "gone");
         ClickWindow(again);
         return WaitFor(effect, timeoutMs);
+    }
+    // Clicks Scan and waits until the scan has ended on the page screen with that many pages, as pages()
+    // counts them on the UI thread. A scan that starts shows its progress or brings a page (Scan may also be
+    // disabled by a message box); a Scan click that shows neither is given once more. False, with a failure
+    // that says what was seen, when the scan did not end so.
+    template <typename Pages>
+    bool ScanAndWait(Pages&& pages, int expected, DWORD timeoutMs = kDeadlineMs)
+    {
+        if (!WaitFor([&] { return Usable(kScan); })) {
+            ADD_FAILURE() << "Scan never became usable";
+            return false;
+        }
+        const auto started = [&] { return ProgressCancel() != nullptr || OnUi(pages) > 0; };
+        if (!ClickAndSee([&] { return Control(kScan); }, started)) {
+            ADD_FAILURE() << "the scan never started";
+            return false;
+        }
+        int seen = -1;
+        const bool ended = WaitFor(
+            [&] {
+                return OnUi([&] {
+                    seen = pages();
+                    return Usable(kSave) && Usable(kNav) && seen == expected;
+                });
+            },
+            timeoutMs);
+        EXPECT_TRUE(ended) << "the scan did not end on the page screen with " << expected << " pages but " << seen;
+        return ended;
     }
     // Waits until the control can be used, then clicks it; false when it never could.
     bool Click(UINT id)

@@ -212,15 +212,20 @@ void CRandomUser::AnswerBox(HWND box, bool decline)
     }
     HWND button = buttons[static_cast<std::size_t>(Below(static_cast<int>(buttons.size())))];
     if (decline) {
-        const HWND no = GetDlgItem(box, kSecondButton);
-        button = no && Usable(no) ? no : GetDlgItem(box, IDCANCEL);
+        // No, else the frame's close button, else Cancel. A box may have none of them (the multipick
+        // recovery has OK alone, and Esc): then the command Cancel goes to it.
+        button = nullptr;
+        for (const UINT id : {kSecondButton, kFrameClose, static_cast<UINT>(IDCANCEL)})
+            if (const HWND candidate = GetDlgItem(box, static_cast<int>(id)); !button && candidate && Usable(candidate))
+                button = candidate;
     }
     const bool asksToSave = TextOf(GetDlgItem(box, kMessageText)).find(kAskSaveScan) != std::wstring::npos;
-    if (asksToSave && GetDlgCtrlID(button) == static_cast<int>(kSecondButton))
+    if (asksToSave && button && GetDlgCtrlID(button) == static_cast<int>(kSecondButton))
         ++m_declines;
-    m_lastEvent = L"answered \"" + TextOf(GetDlgItem(box, kMessageText)) + L"\" with \"" + TextOf(button) + L"\"";
+    m_lastEvent = L"answered \"" + TextOf(GetDlgItem(box, kMessageText)) + L"\" with \"" +
+                  (button ? TextOf(button) : L"Cancel") + L"\"";
     if (decline) {
-        PostMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), 0);
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(button ? GetDlgCtrlID(button) : IDCANCEL, BN_CLICKED), 0);
         return;
     }
     RECT rect{};

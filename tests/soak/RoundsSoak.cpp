@@ -154,11 +154,7 @@ bool Round(const std::filesystem::path& pages, const std::filesystem::path& out)
         {
             CWindowUser user;
             user.Start([&](CWindowUser& u) {
-                ASSERT_TRUE(u.Click(CWindowUser::kScan));
-                ASSERT_TRUE(u.WaitFor([&] {
-                    return u.OnUi([&] { return host.GetPageCount() == kPagesInFeeder; }) &&
-                           u.Usable(CWindowUser::kSave) && u.Usable(CWindowUser::kNav);
-                }));
+                ASSERT_TRUE(u.ScanAndWait([&] { return host.GetPageCount(); }, kPagesInFeeder));
                 ASSERT_TRUE(u.Click(CWindowUser::kSave));
                 ASSERT_TRUE(u.WaitFor([&] { return u.OnUi([&] { return !host.HasUnsavedScan(); }); }));
                 saved = true;
