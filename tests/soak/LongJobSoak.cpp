@@ -127,16 +127,12 @@ TEST(LongJob, ScrollToTheEndReorderAndSaveKeepsEveryPageInItsNewPlace)
             for (int x = strip.left + kProbeStep; x < track.left && !last; x += kProbeStep) {
                 const int before = current();
                 const POINT at{x, strip.bottom - up};
-                CWindowUser::MoveTo(at);
-                CWindowUser::Button(MOUSEEVENTF_LEFTDOWN);
-                CWindowUser::Button(MOUSEEVENTF_LEFTUP);
+                CWindowUser::ClickAt(at);
                 u.WaitFor([&] { return current() != before; }, 300);
                 if (current() == pages - 1)
                     last = at;
             }
         ASSERT_TRUE(last.has_value()) << "no click in the bottom rows made the last page current";
-        // It goes up to the first row that shows. The press comes after the double-click time: a second press on
-        // the page just clicked would be a double click, which opens the viewer instead.
         // A click takes the margin round a page as the page, a press that starts a drag does not: the press goes
         // where the page's own colour shows near the point that made it current. It comes after the
         // double-click time: a second press on the page just clicked would be a double click, which opens
