@@ -98,10 +98,18 @@ void CShortcutArea::DrawListItem(const DRAWITEMSTRUCT& item)
                                cell.column * kIconCellSize, cell.row * kIconCellSize, kIconCellSize, kIconCellSize,
                                Gdiplus::UnitPixel);
         }
+        // A right-to-left item goes to the list's own pixels with the mirror off, at the place the mirror
+        // gives it: a copy through the mirror, even with the bitmap's orientation kept, landed a pixel to the
+        // left, which cut the item's first frame column and left the list's last column unpainted.
         const DWORD layout = GetLayout(item.hDC);
-        if (rightToLeft)
-            SetLayout(item.hDC, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-        BitBlt(item.hDC, rect.left, rect.top, width, height, memory, 0, 0, SRCCOPY);
+        int left = rect.left;
+        if (rightToLeft) {
+            RECT client{};
+            GetClientRect(m_list.Handle(), &client);
+            left = client.right - rect.right;
+            SetLayout(item.hDC, 0);
+        }
+        BitBlt(item.hDC, left, rect.top, width, height, memory, 0, 0, SRCCOPY);
         if (rightToLeft)
             SetLayout(item.hDC, layout);
     }

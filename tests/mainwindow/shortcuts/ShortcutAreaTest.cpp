@@ -235,7 +235,7 @@ std::vector<int> DarkColumns(HWND list, const RECT& item)
 
 // In a right-to-left list an item is the mirror of its left-to-right self, but its name still reads as written:
 // the glyphs are not turned round. An "L" shows its stem at its left, and the name ends short of the icon at the
-// item's right; a click on the name chooses that item.
+// item's right; a click on the name chooses that item. The item covers its row to both edges.
 TEST_F(ShortcutAreaRightToLeftTest, NamesReadAsWrittenAndStandAtTheRight)
 {
     ASSERT_TRUE(GetWindowLongW(ListWindow(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
@@ -254,6 +254,9 @@ TEST_F(ShortcutAreaRightToLeftTest, NamesReadAsWrittenAndStandAtTheRight)
 
     // Only the name's part of the item: the icon stands beyond it, at the right.
     std::vector<int> columns = DarkColumns(ListWindow(), rect);
+    // The item's frame reaches both edges of its row: no column at either side is left unpainted.
+    EXPECT_EQ(columns.front(), 0) << "the row's left edge is not the item's";
+    EXPECT_EQ(columns.back(), 0) << "the row's right edge is not the item's";
     const int nameEnd = width - 60;
     columns.resize(static_cast<std::size_t>(nameEnd));
     const auto first = std::find_if(columns.begin(), columns.end(), [](int dark) { return dark > 0; });
