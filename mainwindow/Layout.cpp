@@ -46,13 +46,6 @@ bool Visible(const CWnd* control)
     return control && control->Handle() && IsWindowVisible(control->Handle());
 }
 
-std::wstring WindowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // Moves a heading label to its place, and sizes it when a size is given, unless it stands so already. The
 // heading is laid out on every paint of the window, and a move of a hidden label, even to where it stands,
 // has every child of the window erased at once, in the middle of the paint.
@@ -87,7 +80,7 @@ bool COrvanScanUIDlg::KeepsPages() const
 
 void COrvanScanUIDlg::SetCaptionIfChanged(CWnd& control, const std::wstring& text)
 {
-    if (control.Handle() && WindowText(control.Handle()) != text) {
+    if (control.Handle() && control.Text() != text) {
         SetWindowTextW(control.Handle(), text.c_str());
         InvalidateRect(control.Handle(), nullptr, FALSE);
     }
@@ -395,8 +388,7 @@ void COrvanScanUIDlg::UpdatePageCounter()
     const int count = MainWindow::PageCount();
     if (count > 0 && KeepsPages() && m_mode != ScreenMode::Home)
         text = std::to_wstring(MainWindow::CurrentPage() + 1) + L"/" + std::to_wstring(count);
-    if (WindowText(m_pageCounter.Handle()) != text)
-        m_pageCounter.SetText(text);
+    m_pageCounter.SetText(text);
     Show(m_pageCounter, !text.empty());
 }
 
@@ -428,12 +420,10 @@ void COrvanScanUIDlg::PaintHeading(Gdiplus::Graphics& graphics)
     const int x = m_panelX + Scaled(Geometry::kHeadingIndent);
     for (CLumoraLabel* label : {&m_upperHeading, &m_lowerHeading})
         label->SetBackgroundColour(kHeadingGround);
-    if (WindowText(m_upperHeading.Handle()) != upper)
-        m_upperHeading.SetText(upper);
+    m_upperHeading.SetText(upper);
     Show(m_upperHeading, !upper.empty());
     PlaceLabel(m_upperHeading.Handle(), x, Scaled(Geometry::kUpperHeadingTop));
-    if (WindowText(m_lowerHeading.Handle()) != lower)
-        m_lowerHeading.SetText(lower);
+    m_lowerHeading.SetText(lower);
     PlaceLabel(m_lowerHeading.Handle(), x, lowerTop,
                SIZE{Metric(MetricId::MainHeadingWidth), Scaled(Geometry::kHeadingLineHeight)});
 }
