@@ -60,13 +60,14 @@ std::wstring BuildSaveFilter(FileType type, int ocrLanguage)
     case static_cast<int>(FileType::Png):
         return PlainEntry(IDS_FILE_TYPE_PNG, L"png");
     case static_cast<int>(FileType::Tiff):
-    case 256:
+    case kTiffFileTypeAlias:
         return PlainEntry(IDS_FILE_TYPE_TIF, L"tif");
     case static_cast<int>(FileType::Pdf):
         return PlainEntry(IDS_FILE_TYPE_PDF, L"pdf");
     case static_cast<int>(FileType::SearchablePdf): {
-        const int language = ocrLanguage & 0x3FF;
-        if (language == 1 || language == 13)
+        // With Arabic or Hebrew as the OCR language the searchable type is offered as a plain PDF.
+        const WORD language = PRIMARYLANGID(static_cast<LANGID>(ocrLanguage));
+        if (language == LANG_ARABIC || language == LANG_HEBREW)
             return PlainEntry(IDS_FILE_TYPE_PDF, L"pdf");
         return DescribedEntry(IDS_FILE_TYPE_SEARCHABLE_PDF, L"pdf");
     }

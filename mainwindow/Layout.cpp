@@ -27,8 +27,6 @@ namespace Geometry = MainWindow::Geometry;
 constexpr int kSlideSteps = 12;
 constexpr DWORD kSlidePauseMs = 5;
 constexpr COLORREF kHeadingGround = RGB(240, 240, 240);
-constexpr int kDestinationEmail = 1;
-constexpr int kDestinationApplication = 2;
 
 std::wstring UiText(UINT id)
 {
@@ -264,11 +262,11 @@ void COrvanScanUIDlg::UpdateSaveButton()
         switch (MainWindow::Setting(SettingId::Destination)) {
         case Quelto::kDestinationFile:
             break;
-        case kDestinationEmail:
+        case Quelto::kDestinationEmail:
             caption = IDS_SEND;
             tip = IDS_TIP_SEND_TO_EMAIL;
             break;
-        case kDestinationApplication:
+        case Quelto::kDestinationApplication:
             caption = IDS_UPLOAD;
             tip = IDS_TIP_SEND_TO_APPLICATION;
             break;
