@@ -28,11 +28,6 @@ constexpr int kSlideSteps = 12;
 constexpr DWORD kSlidePauseMs = 5;
 constexpr COLORREF kHeadingGround = RGB(240, 240, 240);
 
-std::wstring UiText(UINT id)
-{
-    return Framework::TryLoadText(id).value_or(std::wstring());
-}
-
 void Show(const CWnd& control, bool show)
 {
     if (control.Handle())
@@ -108,9 +103,9 @@ void COrvanScanUIDlg::PlaceControlsForMode(bool animated)
         Show(m_scan, !saveMode);
         SendMessageW(Handle(), DM_SETDEFID, defaultButton, 0);
         if (saveMode)
-            SetCaptionIfChanged(m_save, UiText(IDS_SAVE));
+            SetCaptionIfChanged(m_save, Framework::LoadText(IDS_SAVE));
         Show(*m_shortcuts, true);
-        SetCaptionIfChanged(m_exit, UiText(twain ? IDS_CANCEL : IDS_EXIT));
+        SetCaptionIfChanged(m_exit, Framework::LoadText(twain ? IDS_CANCEL : IDS_EXIT));
         Show(m_exit, true);
         for (const CWnd* control : {static_cast<const CWnd*>(&m_back), static_cast<const CWnd*>(&m_addPages),
                                     static_cast<const CWnd*>(&m_delete), static_cast<const CWnd*>(&m_viewer),
@@ -134,14 +129,14 @@ void COrvanScanUIDlg::PlaceControlsForMode(bool animated)
         Show(*m_strip, true);
         if (PagesShownMode()) {
             SetTip(m_back.Handle(), IDS_TIP_BACK);
-            SetCaptionIfChanged(m_back, UiText(IDS_BACK));
+            SetCaptionIfChanged(m_back, Framework::LoadText(IDS_BACK));
             Show(m_back, true);
-            SetCaptionIfChanged(m_save, UiText(twain ? IDS_DONE : IDS_SAVE));
+            SetCaptionIfChanged(m_save, Framework::LoadText(twain ? IDS_DONE : IDS_SAVE));
             Show(m_save, true);
             if (!twain)
                 UpdateSaveButton();
             SendMessageW(Handle(), DM_SETDEFID, kSaveCommand, 0);
-            SetCaptionIfChanged(m_exit, UiText(twain ? IDS_CANCEL : IDS_EXIT));
+            SetCaptionIfChanged(m_exit, Framework::LoadText(twain ? IDS_CANCEL : IDS_EXIT));
             Show(m_exit, true);
             Show(m_addPages, true);
             Show(m_delete, true);
@@ -276,7 +271,7 @@ void COrvanScanUIDlg::UpdateSaveButton()
             break;
         }
     }
-    SetCaptionIfChanged(m_save, UiText(caption));
+    SetCaptionIfChanged(m_save, Framework::LoadText(caption));
     SetTip(m_save.Handle(), tip);
     InvalidateRect(m_save.Handle(), nullptr, FALSE);
 }
@@ -405,7 +400,7 @@ void COrvanScanUIDlg::PaintHeading(Gdiplus::Graphics& graphics)
         heading = basic ? IDS_HEADING_ADDING_IMAGES : IDS_HEADING_DETAILED_ADDING_IMAGES;
 
     std::wstring upper;
-    std::wstring lower = UiText(heading);
+    std::wstring lower = Framework::LoadText(heading);
     int lowerTop = Scaled(Geometry::kLowerHeadingTopPages);
     if (m_mode == ScreenMode::Home) {
         upper = std::move(lower);
