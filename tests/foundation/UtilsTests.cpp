@@ -334,6 +334,7 @@ TEST(StaticGuards, ThreadsThatMeetAStaticMakeItOnceAndAllSeeIt)
     std::latch together(kThreads);
     std::vector<int> seen(kThreads, 0);
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back([&, i] {
             together.count_down();
