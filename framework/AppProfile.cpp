@@ -9,7 +9,7 @@ namespace Framework {
 
 namespace {
 
-using CScopedKey = TarnWinApi::CScopedHandle<TarnWinApi::RegistryKeyTraits>;
+using TarnWinApi::CRegKey;
 
 std::mutex g_lock;
 std::wstring g_registryKey;
@@ -73,7 +73,7 @@ bool WriteProfileInt(const std::wstring& section, const std::wstring& entry, int
     if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) !=
         ERROR_SUCCESS)
         return false;
-    const CScopedKey key(opened);
+    const CRegKey key(opened);
     const auto data = static_cast<DWORD>(value);
     return RegSetValueExW(key.Get(), entry.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data)) ==
            ERROR_SUCCESS;

@@ -1,5 +1,5 @@
 // The window layer's scope owners: the one owner template of the foundation, with the traits of the
-// handles that only windows use. GDI objects and device contexts are in Gdi.h.
+// handles that only windows use (hooks, menus). GDI objects and device contexts are in Gdi.h.
 #pragma once
 
 #include "foundation/winapi/ComPtr.h"
@@ -17,3 +17,12 @@ struct HookTraits
 };
 // A hook installed with SetWindowsHookExW, removed when the owner goes.
 using CHookHandle = CScopedHandle<HookTraits>;
+
+struct MenuTraits
+{
+    using Handle = HMENU;
+    static Handle Empty() noexcept { return nullptr; }
+    static void Free(Handle menu) noexcept { DestroyMenu(menu); }
+};
+// A menu made with CreatePopupMenu or CreateMenu that no window owns, destroyed when the owner goes.
+using CMenuHandle = CScopedHandle<MenuTraits>;

@@ -1,11 +1,9 @@
 #include "hostbridge/SaveAsDialog.h"
 
+#include "foundation/utils/Text.h"
 #include "framework/Resources.h"
 #include "hostbridge/SavePlan.h"
 #include "resources/ResourceIds.h"
-
-#include <algorithm>
-#include <cwctype>
 
 namespace Quelto {
 
@@ -16,19 +14,11 @@ constexpr UINT kTooLongStyle = MB_OK | MB_ICONWARNING;
 constexpr UINT kForbiddenStyle = MB_OK | MB_ICONERROR | MB_SYSTEMMODAL;
 constexpr int kProbeAttempts = 5;
 
-std::wstring Trimmed(const std::wstring& text)
-{
-    const auto blank = [](wchar_t c) { return std::iswspace(c) != 0; };
-    const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::wstring(first, last) : std::wstring();
-}
-
 // "BMP" gives "BMP(*.bmp)|*.bmp|".
 std::wstring PlainEntry(UINT descriptionId, const wchar_t* extension)
 {
     const std::wstring pattern = std::wstring(L"*.") + extension;
-    return Trimmed(Framework::LoadText(descriptionId)) + L"(" + pattern + L")|" + pattern + L"|";
+    return TarnUtils::Trimmed(Framework::LoadText(descriptionId)) + L"(" + pattern + L")|" + pattern + L"|";
 }
 
 // "Text(.txt)" gives "Text(*.txt)|*.txt|"; a description without ".txt" gets the "*" in front.
@@ -39,13 +29,6 @@ std::wstring DescribedEntry(UINT descriptionId, const wchar_t* extension)
     const std::size_t at = description.find(dotted);
     description.insert(at == std::wstring::npos ? 0 : at, L"*");
     return description + L"|*" + dotted + L"|";
-}
-
-std::wstring Lower(std::wstring text)
-{
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return text;
 }
 
 } // namespace
@@ -60,13 +43,14 @@ std::wstring BuildSaveFilter(FileType type, int ocrLanguage)
     case static_cast<int>(FileType::Png):
         return PlainEntry(IDS_FILE_TYPE_PNG, L"png");
     case static_cast<int>(FileType::Tiff):
-    case 256:
+    case kTiffFileTypeAlias:
         return PlainEntry(IDS_FILE_TYPE_TIF, L"tif");
     case static_cast<int>(FileType::Pdf):
         return PlainEntry(IDS_FILE_TYPE_PDF, L"pdf");
     case static_cast<int>(FileType::SearchablePdf): {
-        const int language = ocrLanguage & 0x3FF;
-        if (language == 1 || language == 13)
+        // With Arabic or Hebrew as the OCR language the searchable type is offered as a plain PDF.
+        const WORD language = PRIMARYLANGID(static_cast<LANGID>(ocrLanguage));
+        if (language == LANG_ARABIC || language == LANG_HEBREW)
             return PlainEntry(IDS_FILE_TYPE_PDF, L"pdf");
         return DescribedEntry(IDS_FILE_TYPE_SEARCHABLE_PDF, L"pdf");
     }
@@ -81,7 +65,7 @@ std::wstring BuildSaveFilter(FileType type, int ocrLanguage)
 
 FileType FileTypeFromExtension(const std::wstring& extension, UINT filterIndex)
 {
-    const std::wstring ext = Lower(extension);
+    const std::wstring ext = TarnUtils::ToLower(extension);
     if (ext == L"jpg")
         return FileType::Jpeg;
     if (ext == L"png")

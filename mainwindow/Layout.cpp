@@ -27,13 +27,6 @@ namespace Geometry = MainWindow::Geometry;
 constexpr int kSlideSteps = 12;
 constexpr DWORD kSlidePauseMs = 5;
 constexpr COLORREF kHeadingGround = RGB(240, 240, 240);
-constexpr int kDestinationEmail = 1;
-constexpr int kDestinationApplication = 2;
-
-std::wstring UiText(UINT id)
-{
-    return Framework::TryLoadText(id).value_or(std::wstring());
-}
 
 void Show(const CWnd& control, bool show)
 {
@@ -44,13 +37,6 @@ void Show(const CWnd& control, bool show)
 bool Visible(const CWnd* control)
 {
     return control && control->Handle() && IsWindowVisible(control->Handle());
-}
-
-std::wstring WindowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // Moves a heading label to its place, and sizes it when a size is given, unless it stands so already. The
@@ -87,7 +73,7 @@ bool COrvanScanUIDlg::KeepsPages() const
 
 void COrvanScanUIDlg::SetCaptionIfChanged(CWnd& control, const std::wstring& text)
 {
-    if (control.Handle() && WindowText(control.Handle()) != text) {
+    if (control.Handle() && control.Text() != text) {
         SetWindowTextW(control.Handle(), text.c_str());
         InvalidateRect(control.Handle(), nullptr, FALSE);
     }
@@ -117,9 +103,9 @@ void COrvanScanUIDlg::PlaceControlsForMode(bool animated)
         Show(m_scan, !saveMode);
         SendMessageW(Handle(), DM_SETDEFID, defaultButton, 0);
         if (saveMode)
-            SetCaptionIfChanged(m_save, UiText(IDS_SAVE));
+            SetCaptionIfChanged(m_save, Framework::LoadText(IDS_SAVE));
         Show(*m_shortcuts, true);
-        SetCaptionIfChanged(m_exit, UiText(twain ? IDS_CANCEL : IDS_EXIT));
+        SetCaptionIfChanged(m_exit, Framework::LoadText(twain ? IDS_CANCEL : IDS_EXIT));
         Show(m_exit, true);
         for (const CWnd* control : {static_cast<const CWnd*>(&m_back), static_cast<const CWnd*>(&m_addPages),
                                     static_cast<const CWnd*>(&m_delete), static_cast<const CWnd*>(&m_viewer),
@@ -143,14 +129,14 @@ void COrvanScanUIDlg::PlaceControlsForMode(bool animated)
         Show(*m_strip, true);
         if (PagesShownMode()) {
             SetTip(m_back.Handle(), IDS_TIP_BACK);
-            SetCaptionIfChanged(m_back, UiText(IDS_BACK));
+            SetCaptionIfChanged(m_back, Framework::LoadText(IDS_BACK));
             Show(m_back, true);
-            SetCaptionIfChanged(m_save, UiText(twain ? IDS_DONE : IDS_SAVE));
+            SetCaptionIfChanged(m_save, Framework::LoadText(twain ? IDS_DONE : IDS_SAVE));
             Show(m_save, true);
             if (!twain)
                 UpdateSaveButton();
             SendMessageW(Handle(), DM_SETDEFID, kSaveCommand, 0);
-            SetCaptionIfChanged(m_exit, UiText(twain ? IDS_CANCEL : IDS_EXIT));
+            SetCaptionIfChanged(m_exit, Framework::LoadText(twain ? IDS_CANCEL : IDS_EXIT));
             Show(m_exit, true);
             Show(m_addPages, true);
             Show(m_delete, true);
@@ -271,11 +257,11 @@ void COrvanScanUIDlg::UpdateSaveButton()
         switch (MainWindow::Setting(SettingId::Destination)) {
         case Quelto::kDestinationFile:
             break;
-        case kDestinationEmail:
+        case Quelto::kDestinationEmail:
             caption = IDS_SEND;
             tip = IDS_TIP_SEND_TO_EMAIL;
             break;
-        case kDestinationApplication:
+        case Quelto::kDestinationApplication:
             caption = IDS_UPLOAD;
             tip = IDS_TIP_SEND_TO_APPLICATION;
             break;
@@ -285,7 +271,7 @@ void COrvanScanUIDlg::UpdateSaveButton()
             break;
         }
     }
-    SetCaptionIfChanged(m_save, UiText(caption));
+    SetCaptionIfChanged(m_save, Framework::LoadText(caption));
     SetTip(m_save.Handle(), tip);
     InvalidateRect(m_save.Handle(), nullptr, FALSE);
 }
@@ -395,8 +381,7 @@ void COrvanScanUIDlg::UpdatePageCounter()
     const int count = MainWindow::PageCount();
     if (count > 0 && KeepsPages() && m_mode != ScreenMode::Home)
         text = std::to_wstring(MainWindow::CurrentPage() + 1) + L"/" + std::to_wstring(count);
-    if (WindowText(m_pageCounter.Handle()) != text)
-        m_pageCounter.SetText(text);
+    m_pageCounter.SetText(text);
     Show(m_pageCounter, !text.empty());
 }
 
@@ -415,7 +400,7 @@ void COrvanScanUIDlg::PaintHeading(Gdiplus::Graphics& graphics)
         heading = basic ? IDS_HEADING_ADDING_IMAGES : IDS_HEADING_DETAILED_ADDING_IMAGES;
 
     std::wstring upper;
-    std::wstring lower = UiText(heading);
+    std::wstring lower = Framework::LoadText(heading);
     int lowerTop = Scaled(Geometry::kLowerHeadingTopPages);
     if (m_mode == ScreenMode::Home) {
         upper = std::move(lower);
@@ -428,12 +413,10 @@ void COrvanScanUIDlg::PaintHeading(Gdiplus::Graphics& graphics)
     const int x = m_panelX + Scaled(Geometry::kHeadingIndent);
     for (CLumoraLabel* label : {&m_upperHeading, &m_lowerHeading})
         label->SetBackgroundColour(kHeadingGround);
-    if (WindowText(m_upperHeading.Handle()) != upper)
-        m_upperHeading.SetText(upper);
+    m_upperHeading.SetText(upper);
     Show(m_upperHeading, !upper.empty());
     PlaceLabel(m_upperHeading.Handle(), x, Scaled(Geometry::kUpperHeadingTop));
-    if (WindowText(m_lowerHeading.Handle()) != lower)
-        m_lowerHeading.SetText(lower);
+    m_lowerHeading.SetText(lower);
     PlaceLabel(m_lowerHeading.Handle(), x, lowerTop,
                SIZE{Metric(MetricId::MainHeadingWidth), Scaled(Geometry::kHeadingLineHeight)});
 }

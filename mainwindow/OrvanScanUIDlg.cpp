@@ -41,11 +41,6 @@ int BottomBarTop(int height)
     return Metric(MetricId::MainSurfaceHeight) - height - (Metric(MetricId::ButtonBandHeight) - Scaled(4) - height) / 2;
 }
 
-std::wstring UiText(UINT id)
-{
-    return Framework::TryLoadText(id).value_or(std::wstring());
-}
-
 } // namespace
 
 COrvanScanUIDlg::COrvanScanUIDlg() : m_viewer(this)
@@ -133,12 +128,12 @@ void COrvanScanUIDlg::CreateControls()
     const int buttonTop = BottomBarTop(buttonHeight);
     const ControlBounds saveBounds{width - 2 * Metric(MetricId::MainSaveButtonStep) - 37, buttonTop,
                                    Metric(MetricId::MainSaveButtonWidth), buttonHeight};
-    m_save.Create(self, kSaveCommand, UiText(IDS_SAVE), ButtonKind::Primary, saveBounds);
-    m_scan.Create(self, kScanCommand, UiText(IDS_SCAN), ButtonKind::Primary, saveBounds);
-    m_exit.Create(self, kExitCommand, UiText(IDS_EXIT), ButtonKind::Secondary,
+    m_save.Create(self, kSaveCommand, Framework::LoadText(IDS_SAVE), ButtonKind::Primary, saveBounds);
+    m_scan.Create(self, kScanCommand, Framework::LoadText(IDS_SCAN), ButtonKind::Primary, saveBounds);
+    m_exit.Create(self, kExitCommand, Framework::LoadText(IDS_EXIT), ButtonKind::Secondary,
                   {width - Metric(MetricId::MainExitButtonWidth) - 21, buttonTop, Metric(MetricId::MainExitButtonWidth),
                    buttonHeight});
-    m_back.Create(self, kBackCommand, UiText(IDS_BACK), ButtonKind::Secondary,
+    m_back.Create(self, kBackCommand, Framework::LoadText(IDS_BACK), ButtonKind::Secondary,
                   {width - 3 * Metric(MetricId::MainBackButtonStep) - 53, buttonTop,
                    Metric(MetricId::MainBackButtonWidth), buttonHeight});
     m_nav.Create(self, {width - Scaled(20) - Metric(MetricId::NavButtonWidth), Metric(MetricId::NavButtonTop),
@@ -236,7 +231,7 @@ void COrvanScanUIDlg::RegisterTips()
         {&m_selectDevice, IDS_SELECT_DEVICE},
     };
     for (const auto& [control, textId] : tips)
-        m_tips.AddTool(control->Handle(), UiText(textId));
+        m_tips.AddTool(control->Handle(), Framework::LoadText(textId));
     m_tips.SetMaxTipWidth(kTipWidth);
     m_tips.Activate(true);
 }
@@ -246,7 +241,7 @@ void COrvanScanUIDlg::SetTip(HWND tool, UINT textId)
     if (!m_tips.Handle())
         return;
     m_tips.RemoveTool(tool);
-    m_tips.AddTool(tool, UiText(textId));
+    m_tips.AddTool(tool, Framework::LoadText(textId));
 }
 
 void COrvanScanUIDlg::BringToFront()

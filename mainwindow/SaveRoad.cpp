@@ -30,8 +30,6 @@ using Quelto::SettingId;
 constexpr UINT kNothingToSaveStyle = MB_ICONINFORMATION;
 constexpr UINT kScanErrorStyle = MB_ICONERROR;
 constexpr UINT kAskSaveScanStyle = MB_YESNOCANCEL | MB_ICONWARNING;
-// Destinations of SettingId::Destination beside the file: e-mail, then the others.
-constexpr int kDestinationEmail = 1;
 // The double-click time is waited out in this many slices, the thread's messages handled after each.
 constexpr UINT kBackSlices = 10;
 
@@ -40,7 +38,7 @@ UINT NothingToSaveText()
     const int destination = MainWindow::Setting(SettingId::Destination);
     if (destination == Quelto::kDestinationFile)
         return IDS_NOTHING_TO_SAVE;
-    return destination == kDestinationEmail ? IDS_NOTHING_TO_SEND : IDS_NOTHING_TO_UPLOAD;
+    return destination == Quelto::kDestinationEmail ? IDS_NOTHING_TO_SEND : IDS_NOTHING_TO_UPLOAD;
 }
 
 } // namespace

@@ -22,8 +22,7 @@ const TarnLogging::CLogSourceFile kLogSource;
 using Quelto::ScreenMode;
 using Quelto::SettingId;
 
-// The viewer opens after a scan from the home screen only for this item type from this source.
-constexpr int kViewerItemType = 2;
+// The viewer opens after a scan from the home screen only for a photo from this source.
 constexpr int kViewerSource = 1;
 constexpr UINT kScanTimerPeriodMs = 2000;
 
@@ -37,7 +36,7 @@ void COrvanScanUIDlg::OnScan()
     bool adding = false;
     m_scanInProgress = true;
     if (m_mode == ScreenMode::Home) {
-        const bool opensViewer = g_settings->GetValue(SettingId::ItemType) == kViewerItemType &&
+        const bool opensViewer = g_settings->GetValue(SettingId::ItemType) == Quelto::kPhotoItemType &&
                                  g_settings->GetValue(SettingId::Source) == kViewerSource;
         g_settings->SetValue(SettingId::ViewerClosed, opensViewer ? 0 : 1);
         m_mode = ScreenMode::PagesShown;
@@ -53,7 +52,7 @@ void COrvanScanUIDlg::OnScan()
         if (g_host->FindPlaceholderPage(placeholder) && placeholder != MainWindow::PageCount() - 1)
             g_host->SetInsertAtPlaceholder(true);
     }
-    const bool keep = g_settings->GetValue(SettingId::ShowViewerAfterScan) == 1 || m_keptAfterSendAtOnce;
+    const bool keep = KeepsPages();
     SetMode(m_mode);
     if (keep) {
         // The page screen is up before the scan starts.

@@ -23,6 +23,7 @@ struct GuardBytes
 };
 static_assert(sizeof(GuardBytes) == 2 && sizeof(std::atomic<std::uint8_t>) == 1);
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the bytes behind the pointer are written through the cast
 GuardBytes& BytesOf(std::int64_t* guard) noexcept
 {
     return *reinterpret_cast<GuardBytes*>(guard);
@@ -33,7 +34,7 @@ GuardBytes& BytesOf(std::int64_t* guard) noexcept
 extern "C" {
 
 // 1: the caller initialises the static now; 0: it is initialised already.
-int __cxa_guard_acquire(std::int64_t* guard)
+int __cxa_guard_acquire(std::int64_t* guard) // NOLINT(bugprone-reserved-identifier): the runtime's own name
 {
     GuardBytes& bytes = BytesOf(guard);
     if (bytes.initialised.load(std::memory_order_acquire) != 0)
@@ -50,7 +51,7 @@ int __cxa_guard_acquire(std::int64_t* guard)
     return mine ? 1 : 0;
 }
 
-void __cxa_guard_release(std::int64_t* guard)
+void __cxa_guard_release(std::int64_t* guard) // NOLINT(bugprone-reserved-identifier): the runtime's own name
 {
     GuardBytes& bytes = BytesOf(guard);
     AcquireSRWLockExclusive(&g_guardLock);
@@ -61,7 +62,7 @@ void __cxa_guard_release(std::int64_t* guard)
 }
 
 // The initialisation threw: the next caller tries again.
-void __cxa_guard_abort(std::int64_t* guard)
+void __cxa_guard_abort(std::int64_t* guard) // NOLINT(bugprone-reserved-identifier): the runtime's own name
 {
     GuardBytes& bytes = BytesOf(guard);
     AcquireSRWLockExclusive(&g_guardLock);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <vector>
 
@@ -31,6 +32,14 @@ std::wstring FormatV(const wchar_t* format, va_list arguments)
     const int written = _vsnwprintf(text.data(), text.size(), format, arguments);
     text.resize(written < 0 ? 0 : static_cast<size_t>(written));
     return text;
+}
+
+std::wstring Trimmed(std::wstring_view text)
+{
+    const auto blank = [](wchar_t c) { return std::iswspace(c) != 0; };
+    const auto first = std::find_if_not(text.begin(), text.end(), blank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+    return first < last ? std::wstring(first, last) : std::wstring();
 }
 
 void ToLowerInPlace(std::wstring& text)

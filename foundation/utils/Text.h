@@ -13,6 +13,9 @@ namespace TarnUtils {
 std::wstring Format(const wchar_t* format, ...);
 std::wstring FormatV(const wchar_t* format, va_list arguments);
 
+// The text without the white space (as iswspace sees it) at either end.
+std::wstring Trimmed(std::wstring_view text);
+
 // Every character lower-cased as by towlower.
 void ToLowerInPlace(std::wstring& text);
 std::wstring ToLower(std::wstring text);

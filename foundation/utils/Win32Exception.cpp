@@ -1,6 +1,7 @@
 #include "foundation/utils/Win32Exception.h"
 
 #include <atomic>
+#include <memory>
 
 namespace TarnUtils {
 
@@ -40,10 +41,10 @@ public:
     {
         return m_slot == TLS_OUT_OF_INDEXES ? nullptr : static_cast<ThreadScopes*>(TlsGetValue(m_slot));
     }
-    void SetScopes(ThreadScopes* scopes) const noexcept
+    // False when the process had no slot to give: the thread's scopes cannot be kept, and nothing is turned.
+    bool SetScopes(ThreadScopes* scopes) const noexcept
     {
-        if (m_slot != TLS_OUT_OF_INDEXES)
-            TlsSetValue(m_slot, scopes);
+        return m_slot != TLS_OUT_OF_INDEXES && TlsSetValue(m_slot, scopes) != FALSE;
     }
     void InstallHandlerOnce() noexcept { InitOnceExecuteOnce(&m_installed, &CTranslation::Install, this, nullptr); }
 
@@ -176,8 +177,10 @@ CStructuredExceptionScope::CStructuredExceptionScope()
     g_translation.InstallHandlerOnce();
     ThreadScopes* scopes = g_translation.Scopes();
     if (!scopes) {
-        scopes = new ThreadScopes;
-        g_translation.SetScopes(scopes);
+        auto made = std::make_unique<ThreadScopes>();
+        if (!g_translation.SetScopes(made.get()))
+            return;
+        scopes = made.release();
     }
     ++scopes->depth;
 }

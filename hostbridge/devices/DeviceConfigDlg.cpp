@@ -13,7 +13,6 @@
 #include <OrvanScanUI/Instance.h>
 
 #include <algorithm>
-#include <cwctype>
 
 namespace {
 
@@ -37,14 +36,6 @@ constexpr int kRowTextX = 20;
 constexpr int kMaxTipWidth = 300;
 constexpr float kCaptionPoints = 11.0f;
 constexpr UINT kQuestionStyle = MB_YESNO | MB_ICONWARNING;
-
-std::wstring Trimmed(const std::wstring& text)
-{
-    const auto blank = [](wchar_t c) { return std::iswspace(c) != 0; };
-    const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::wstring(first, last) : std::wstring();
-}
 
 void ShowIf(HWND window, bool show)
 {
@@ -223,7 +214,7 @@ void CDeviceConfigDlg::StartSearch(bool allDevices)
 
     if (m_worker.joinable())
         m_worker.join(); // the last search's worker, which has posted its outcome and ended
-    const std::wstring searchText = Trimmed(outcome.typed);
+    const std::wstring searchText = TarnUtils::Trimmed(outcome.typed);
     try {
         m_worker = std::thread([this, dialog = Handle(), outcome, searchText, stored = m_currentAddress]() mutable {
             outcome.currentAddress = std::move(stored);

@@ -189,7 +189,8 @@ void count_rows_of_pairs(const double* xs, const double* ys, size_t n, size_t fi
             for (size_t k = 0; k < count; ++k) {
                 const double ratio = ratios[k];
                 const int a = steps.step(std::abs(ratio));
-                ++lanes[k % kLanes][static_cast<size_t>(kLevelBin + (ratio < 0 ? -a : a))];
+                const int bin = kLevelBin + (ratio < 0 ? -a : a);
+                ++lanes[k % kLanes][static_cast<size_t>(bin)];
             }
         }
     }

@@ -69,7 +69,7 @@ std::unique_ptr<expanded_set> expand_set(model_resolution resolution)
 
 const compact_model* compact_models(model_resolution resolution)
 {
-    return resolution == model_resolution::dpi150 ? k_models_150 : k_models_300;
+    return resolution == model_resolution::dpi150 ? kModels150 : kModels300;
 }
 
 const classifier_model_set& classifier_models(model_resolution resolution)

@@ -166,6 +166,9 @@ enum class FileType : int
     Txt = 128,
 };
 
+// A second value for TIFF, which a stored file type may hold; it chooses TIFF's filter and icon.
+inline constexpr int kTiffFileTypeAlias = 256;
+
 // TIFF, PDF, searchable PDF, RTF and TXT can hold several pages in one file.
 constexpr bool HoldsSeveralPages(FileType type)
 {
@@ -195,8 +198,15 @@ enum class DetailView : int
     ManageImages = 3,
 };
 
-// SettingId::Destination: the pages are saved to a file; any other value hands them elsewhere.
+// SettingId::Destination: the pages are saved to a file; any other value hands them elsewhere: to an
+// e-mail, to an application, or to a cloud service and the like.
 inline constexpr int kDestinationFile = 0;
+inline constexpr int kDestinationEmail = 1;
+inline constexpr int kDestinationApplication = 2;
+
+// SettingId::ItemType: what lies on the scanner, a document or a photo.
+inline constexpr int kDocumentItemType = 1;
+inline constexpr int kPhotoItemType = 2;
 
 // SettingId::InputPageSize and OutputPageSize: the custom page size.
 inline constexpr int kCustomPageSize = 18;

@@ -8,6 +8,7 @@
 
 #include "foundation/utils/Text.h"
 #include "framework/Resources.h"
+#include "framework/ScopedHandle.h"
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 
@@ -36,12 +37,6 @@ enum MenuCommand : UINT
     MenuMoveUp = 7,
     MenuMoveDown = 8,
 };
-
-struct MenuDeleter
-{
-    void operator()(HMENU menu) const noexcept { DestroyMenu(menu); }
-};
-using MenuPtr = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 
 // A name shown literally in a menu: every "&" doubled.
 std::wstring MenuLiteral(const std::wstring& name)
@@ -149,11 +144,11 @@ void CShortcutArea::ShowContextMenu(POINT screenPoint)
     const bool userMade = g_shortcuts->IsCurrentUserDefined();
     const bool modified = current >= 0 && g_shortcuts->IsModified(current);
 
-    const MenuPtr menu(CreatePopupMenu());
+    const CMenuHandle menu(CreatePopupMenu());
     if (!menu)
         return;
     const auto add = [&menu](UINT command, const std::wstring& text, bool grey) {
-        AppendMenuW(menu.get(), MF_STRING | (grey ? MF_GRAYED : 0), command, text.c_str());
+        AppendMenuW(menu.Get(), MF_STRING | (grey ? MF_GRAYED : 0), command, text.c_str());
     };
     add(MenuRestore, Framework::LoadText(IDS_MENU_RESTORE_DEFAULTS), userMade);
     add(MenuRename, MenuText(IDS_MENU_RENAME_SHORTCUT, name), !userMade || modified);
@@ -163,7 +158,7 @@ void CShortcutArea::ShowContextMenu(POINT screenPoint)
     add(MenuMoveUp, Framework::LoadText(IDS_MENU_MOVE_UP), selected <= 0);
     add(MenuMoveDown, Framework::LoadText(IDS_MENU_MOVE_DOWN), selected < 0 || selected >= last);
 
-    const UINT command = static_cast<UINT>(TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x,
+    const UINT command = static_cast<UINT>(TrackPopupMenu(menu.Get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x,
                                                           screenPoint.y, 0, Handle(), nullptr));
     switch (command) {
     case MenuRestore:

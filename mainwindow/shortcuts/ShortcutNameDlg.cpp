@@ -51,14 +51,7 @@ bool SameIgnoringCase(std::wstring_view a, std::wstring_view b)
 
 std::wstring TrimShortcutName(std::wstring_view name)
 {
-    const auto space = [](wchar_t c) { return std::iswspace(c) != 0; };
-    std::size_t first = 0;
-    std::size_t last = name.size();
-    while (first < last && space(name[first]))
-        ++first;
-    while (last > first && space(name[last - 1]))
-        --last;
-    return std::wstring(name.substr(first, last - first));
+    return TarnUtils::Trimmed(name);
 }
 
 bool IsShortcutNameInUse(ShortcutNameMode mode, std::wstring_view name)

@@ -2,6 +2,7 @@
 
 #include "uikit/Services.h"
 
+#include <OrvanScanUI/SettingId.h>
 #include <OrvanScanUI/Shortcuts.h>
 
 #include <cstring>
@@ -26,30 +27,37 @@ std::wstring_view BuiltInId(const CShortcutSettings& record)
     return {record.builtInId, static_cast<std::size_t>(end - record.builtInId)};
 }
 
+// The sheet's rows, top to bottom: a folder (and any kind without a row of its own), e-mail, the cloud
+// and the other special destinations.
+constexpr int kFirstCloudDestination = 4;
+
 int RowOfDestination(int destination)
 {
-    if (destination == 1)
+    if (destination == Quelto::kDestinationEmail)
         return 1;
-    if (destination >= 4)
+    if (destination >= kFirstCloudDestination)
         return 2;
     return 0;
 }
 
+// The sheet's columns, left to right: JPEG, PDF (and any type without a picture of its own), BMP, TIFF,
+// PNG, RTF, TXT.
 int ColumnOfFileType(int fileType)
 {
+    using Quelto::FileType;
     switch (fileType) {
-    case 2:
+    case static_cast<int>(FileType::Jpeg):
         return 0;
-    case 1:
+    case static_cast<int>(FileType::Bmp):
         return 2;
-    case 4:
+    case static_cast<int>(FileType::Png):
         return 4;
-    case 8:
-    case 256:
+    case static_cast<int>(FileType::Tiff):
+    case Quelto::kTiffFileTypeAlias:
         return 3;
-    case 64:
+    case static_cast<int>(FileType::Rtf):
         return 5;
-    case 128:
+    case static_cast<int>(FileType::Txt):
         return 6;
     default:
         return 1;
@@ -64,7 +72,7 @@ IconCell ChooseCell(const CShortcutSettings& record, bool twainMode)
     if (builtIn && BuiltInId(record) == Quelto::kSendToCloudShortcutId)
         return {0, 2};
     if (twainMode)
-        return {record.itemType == 1 ? 2 : 3, 2};
+        return {record.itemType == Quelto::kDocumentItemType ? 2 : 3, 2};
     IconCell cell{ColumnOfFileType(record.fileType), RowOfDestination(record.destination)};
     if (!builtIn)
         cell.row += 3;

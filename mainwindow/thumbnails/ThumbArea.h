@@ -66,7 +66,6 @@ public:
     bool ScrollBarShown() const noexcept { return m_scrollShown; }
     bool KeyboardHooked() const noexcept { return static_cast<bool>(m_keyboardHook); }
     bool IsDragging() const noexcept { return m_dragging; }
-    int CurrentWidth() const noexcept { return m_currentWidth; }
     // The cells that the last paint asked the host for.
     int LastPaintedFirst() const noexcept { return m_paintedFirst; }
     int LastPaintedEnd() const noexcept { return m_paintedEnd; }

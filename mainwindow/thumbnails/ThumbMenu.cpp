@@ -2,6 +2,7 @@
 #include "mainwindow/thumbnails/ThumbArea.h"
 
 #include "framework/Resources.h"
+#include "framework/ScopedHandle.h"
 #include "mainwindow/HostQueries.h"
 #include "resources/ResourceIds.h"
 #include "uikit/CommonUI.h"
@@ -29,16 +30,15 @@ bool CtrlHeld()
 
 std::optional<UINT> CThumbArea::TrackMenu(const std::vector<MenuItem>& items, POINT screenPoint)
 {
-    HMENU menu = CreatePopupMenu();
+    const CMenuHandle menu(CreatePopupMenu());
     if (!menu)
         return std::nullopt;
     for (const MenuItem& item : items) {
         const std::wstring text = Framework::LoadText(item.textId);
-        AppendMenuW(menu, MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED), item.command, text.c_str());
+        AppendMenuW(menu.Get(), MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED), item.command, text.c_str());
     }
-    const UINT chosen = static_cast<UINT>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, Handle(), nullptr));
-    ::DestroyMenu(menu);
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, screenPoint.x,
+                                                         screenPoint.y, 0, Handle(), nullptr));
     if (chosen == 0)
         return std::nullopt;
     return chosen;

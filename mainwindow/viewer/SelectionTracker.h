@@ -42,7 +42,6 @@ public:
     void SetImageBounds(Selection::FloatRect bounds) noexcept { m_imageBounds = bounds; }
     // The smallest width and height that a drag leaves, in image pixels; set before every press.
     void SetMinSize(int pixels) noexcept { m_minSize = pixels; }
-    int MinSize() const noexcept { return m_minSize; }
     // For a window laid out right to left: its width, within which window x coordinates are mirrored.
     void SetRightToLeft(bool rightToLeft, int mirrorWidth) noexcept;
 

@@ -37,7 +37,6 @@ const HeaderRow kHeaderRows[] = {
 constexpr int kTabWidth = 150;
 constexpr int kTabX = 20;
 constexpr int kPageX = 170;
-constexpr int kPhotoItemType = 2;
 constexpr COLORREF kSeparator = RGB(160, 160, 160);
 
 bool Wanted(CDetailPanel::Kind kind, DetailTabId tab)
@@ -201,8 +200,8 @@ void CDetailPanel::RepaintHeaders() const
 void CDetailPanel::OnUpdate(int)
 {
     if (CBroadcastInfoTab* document = Header(DetailTabId::Document)) {
-        const bool off = g_settings->GetValue(SettingId::ItemType) == kPhotoItemType || g_host->IsPageProcessingOff() ||
-                         g_host->IsPageProcessingBlocked();
+        const bool off = g_settings->GetValue(SettingId::ItemType) == Quelto::kPhotoItemType ||
+                         g_host->IsPageProcessingOff() || g_host->IsPageProcessingBlocked();
         const bool enabled = IsWindowEnabled(document->Handle()) != FALSE;
         if (off && enabled) {
             EnableWindow(document->Handle(), FALSE);

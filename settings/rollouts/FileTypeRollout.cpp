@@ -1,6 +1,7 @@
 // File Type: the format, one file a page, size against quality and the OCR language.
 #include "settings/rollouts/RolloutCreators.h"
 
+#include "foundation/utils/Text.h"
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 
@@ -40,14 +41,6 @@ UINT FileTypeName(int fileType)
     default:
         return 0;
     }
-}
-
-std::wstring Trimmed(const std::wstring& text)
-{
-    const auto first = text.find_first_not_of(L" \t\r\n");
-    if (first == std::wstring::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L" \t\r\n") - first + 1);
 }
 
 class CFileTypeRollout final : public CFeatureDlg
@@ -98,7 +91,7 @@ protected:
     {
         m_tabLine = m_fileType != nullptr ? m_fileType->GetFittedText() : std::wstring();
         const UINT name = FileTypeName(Value(SettingId::FileType));
-        m_headerText = name != 0 ? Trimmed(Text(name)) : std::wstring();
+        m_headerText = name != 0 ? TarnUtils::Trimmed(Text(name)) : std::wstring();
     }
 
 private:

@@ -2,8 +2,6 @@
 
 #include "resources/ResourceIds.h"
 
-using Quelto::SettingId;
-
 void CSwitchedSliderRollout::BuildRows()
 {
     m_switch = AddCheckBox(m_rows.switchCaptionId, m_rows.switchSetting, m_rows.switchId, 0, m_rows.switchRow, 0);

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "ScratchFolder.h"
 #include "ScratchRegistry.h"
 
@@ -135,6 +139,9 @@ TEST(Text, FormatTakesWideStringsAnd64BitNumbers)
               L"wide=1234567890123 (000042)");
     EXPECT_EQ(TarnUtils::Format(L"%s", std::wstring(3000, L'x').c_str()).size(), 3000u);
     EXPECT_EQ(TarnUtils::ToLower(L"MiXeD"), L"mixed");
+    for (const auto& [text, trimmed] : std::initializer_list<std::pair<std::wstring, std::wstring>>{
+             {L"", L""}, {L" \t\r\n", L""}, {L"  two  words\t", L"two  words"}, {L"x", L"x"}, {L"\v\fx\r\n", L"x"}})
+        EXPECT_EQ(TarnUtils::Trimmed(text), trimmed) << text;
 }
 
 TEST(Registry, ReadersLeaveTheValueAloneUnlessTheTypeMatches)
@@ -327,6 +334,7 @@ TEST(StaticGuards, ThreadsThatMeetAStaticMakeItOnceAndAllSeeIt)
     std::latch together(kThreads);
     std::vector<int> seen(kThreads, 0);
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back([&, i] {
             together.count_down();

@@ -4,18 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
+#include "foundation/winapi/ScopedHandle.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct ModuleFree
-{
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using ModulePtr = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFree>;
 
 std::wstring VersionString(const std::wstring& file, const wchar_t* entry)
 {
@@ -37,7 +31,7 @@ std::wstring VersionString(const std::wstring& file, const wchar_t* entry)
 TEST(Dll, LoadsAndUnloadsRepeatedly)
 {
     for (int round = 0; round < 3; ++round) {
-        ModulePtr module(LoadLibraryW(OrvanTests::BuiltDllPath().c_str()));
+        TarnWinApi::CLibrary module(LoadLibraryW(OrvanTests::BuiltDllPath().c_str()));
         ASSERT_TRUE(module) << "LoadLibrary failed with " << GetLastError();
     }
     EXPECT_EQ(GetModuleHandleW(L"OrvanScanUI.dll"), nullptr);
@@ -49,12 +43,12 @@ TEST(Dll, CarriesItsVersionAndACommonControlsManifest)
     EXPECT_EQ(VersionString(path, L"FileVersion"), L"1.0.0.0");
     EXPECT_EQ(VersionString(path, L"OriginalFilename"), L"OrvanScanUI.dll");
 
-    ModulePtr module(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    TarnWinApi::CLibrary module(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
     ASSERT_TRUE(module);
-    HRSRC found = FindResourceW(module.get(), MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(24));
+    HRSRC found = FindResourceW(module.Get(), MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(24));
     ASSERT_NE(found, nullptr);
-    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module.get(), found)));
-    const std::string manifest(bytes, SizeofResource(module.get(), found));
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module.Get(), found)));
+    const std::string manifest(bytes, SizeofResource(module.Get(), found));
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
     EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
 }

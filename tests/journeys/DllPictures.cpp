@@ -6,17 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
+#include "foundation/winapi/ScopedHandle.h"
 #include "resources/ResourceIds.h"
 
 #include <memory>
 
 namespace {
-
-struct ModuleFree
-{
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using ModulePtr = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFree>;
 
 struct ObjectDelete
 {
@@ -55,13 +50,13 @@ class DllPictures : public testing::Test
 protected:
     void SetUp() override
     {
-        m_module.reset(LoadLibraryW(OrvanTests::BuiltDllPath().c_str()));
+        m_module.Reset(LoadLibraryW(OrvanTests::BuiltDllPath().c_str()));
         ASSERT_TRUE(m_module) << "LoadLibrary failed with " << GetLastError();
     }
 
-    BitmapPtr Bitmap(int id) const { return BitmapPtr(LoadBitmapW(m_module.get(), MAKEINTRESOURCEW(id))); }
+    BitmapPtr Bitmap(int id) const { return BitmapPtr(LoadBitmapW(m_module.Get(), MAKEINTRESOURCEW(id))); }
 
-    ModulePtr m_module;
+    TarnWinApi::CLibrary m_module;
 };
 
 struct Expected
@@ -155,7 +150,7 @@ TEST_F(DllPictures, TheWindowIconComesInThreeSizes)
 {
     for (int side : {16, 32, 48}) {
         const IconPtr icon(static_cast<HICON>(
-            LoadImageW(m_module.get(), MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, side, side, LR_DEFAULTCOLOR)));
+            LoadImageW(m_module.Get(), MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, side, side, LR_DEFAULTCOLOR)));
         ASSERT_TRUE(icon) << side;
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon.get(), &info));
@@ -180,7 +175,7 @@ TEST_F(DllPictures, CursorsPointWithTheirHotSpots)
     };
     for (const auto& expected : cursors) {
         // A cursor loaded from a module is shared; the system frees it with the module.
-        HCURSOR cursor = LoadCursorW(m_module.get(), MAKEINTRESOURCEW(expected.id));
+        HCURSOR cursor = LoadCursorW(m_module.Get(), MAKEINTRESOURCEW(expected.id));
         ASSERT_NE(cursor, nullptr) << "cursor " << expected.id;
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(cursor, &info)) << "cursor " << expected.id;

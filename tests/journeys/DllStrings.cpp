@@ -7,23 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "BuildPaths.h"
+#include "foundation/winapi/ScopedHandle.h"
 #include "resources/ResourceIds.h"
 
 #include <cwctype>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct ModuleFree
-{
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using ModulePtr = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFree>;
 
 struct NamedString
 {
@@ -179,18 +173,18 @@ class DllStrings : public testing::Test
 protected:
     void SetUp() override
     {
-        m_module.reset(LoadLibraryW(OrvanTests::BuiltDllPath().c_str()));
+        m_module.Reset(LoadLibraryW(OrvanTests::BuiltDllPath().c_str()));
         ASSERT_TRUE(m_module) << "LoadLibrary failed with " << GetLastError();
     }
 
-    ModulePtr m_module;
+    TarnWinApi::CLibrary m_module;
 };
 
 TEST_F(DllStrings, EveryNamedIdHasAUsEnglishText)
 {
     ASSERT_GT(std::size(kNamedStrings), 300u);
     for (const NamedString& named : kNamedStrings) {
-        const std::optional<std::wstring> text = UsEnglishString(m_module.get(), named.id);
+        const std::optional<std::wstring> text = UsEnglishString(m_module.Get(), named.id);
         ASSERT_TRUE(text) << named.name << " (" << named.id << ") is missing";
         EXPECT_FALSE(text->empty()) << named.name << " (" << named.id << ") is empty";
     }
@@ -202,11 +196,11 @@ TEST_F(DllStrings, NoTextHidesUnderAnUnnamedId)
     for (const NamedString& string : kNamedStrings)
         EXPECT_TRUE(named.insert(string.id).second) << string.name << " shares its id " << string.id;
 
-    const std::vector<UINT> blocks = StringBlocks(m_module.get());
+    const std::vector<UINT> blocks = StringBlocks(m_module.Get());
     ASSERT_FALSE(blocks.empty());
     size_t texts = 0;
     for (UINT block : blocks) {
-        const std::vector<std::wstring> entries = StringBlock(m_module.get(), block, kUsEnglish);
+        const std::vector<std::wstring> entries = StringBlock(m_module.Get(), block, kUsEnglish);
         for (UINT index = 0; index < entries.size(); ++index) {
             if (entries[index].empty())
                 continue;
@@ -248,11 +242,11 @@ TEST_F(DllStrings, TextsComeBackExactlyWithTheirBlanksQuotesAndBreaks)
          L"resolution setting of the scan and try again."},
     };
     for (const auto& expected : exact) {
-        const std::optional<std::wstring> text = UsEnglishString(m_module.get(), expected.id);
+        const std::optional<std::wstring> text = UsEnglishString(m_module.Get(), expected.id);
         ASSERT_TRUE(text) << expected.id;
         EXPECT_EQ(*text, expected.text) << expected.id;
     }
-    const std::optional<std::wstring> diagnostic = UsEnglishString(m_module.get(), IDS_DIAGNOSTIC_STEPS);
+    const std::optional<std::wstring> diagnostic = UsEnglishString(m_module.Get(), IDS_DIAGNOSTIC_STEPS);
     ASSERT_TRUE(diagnostic);
     EXPECT_NE(diagnostic->find(L"click \u201cFix\u201d to run"), std::wstring::npos);
 }
@@ -261,7 +255,7 @@ TEST_F(DllStrings, LoadStringReadsTheTableUnderAUsEnglishThread)
 {
     SetThreadUILanguage(kUsEnglish);
     wchar_t buffer[64] = {};
-    ASSERT_GT(LoadStringW(m_module.get(), IDS_APP_TITLE, buffer, static_cast<int>(std::size(buffer))), 0);
+    ASSERT_GT(LoadStringW(m_module.Get(), IDS_APP_TITLE, buffer, static_cast<int>(std::size(buffer))), 0);
     EXPECT_STREQ(buffer, L"Orvan Scan");
 }
 
@@ -282,17 +276,17 @@ void ExpectProgressStagesApart(HMODULE module, WORD language)
 
 TEST_F(DllStrings, EveryLanguageHasTheWholeTableTranslatedWithTheSameFields)
 {
-    const std::set<WORD> languages = StringLanguages(m_module.get());
+    const std::set<WORD> languages = StringLanguages(m_module.Get());
     ASSERT_TRUE(languages.count(kUsEnglish));
     ASSERT_GT(languages.size(), 1u);
     for (WORD language : languages) {
         SCOPED_TRACE(testing::Message() << "language 0x" << std::hex << language);
-        ExpectProgressStagesApart(m_module.get(), language);
+        ExpectProgressStagesApart(m_module.Get(), language);
         if (language == kUsEnglish)
             continue;
         for (const NamedString& named : kNamedStrings) {
-            const std::wstring english = UsEnglishString(m_module.get(), named.id).value_or(L"");
-            const std::optional<std::wstring> text = TableString(m_module.get(), named.id, language);
+            const std::wstring english = UsEnglishString(m_module.Get(), named.id).value_or(L"");
+            const std::optional<std::wstring> text = TableString(m_module.Get(), named.id, language);
             ASSERT_TRUE(text) << named.name << " is missing";
             EXPECT_FALSE(text->empty()) << named.name << " is empty";
             EXPECT_EQ(FormatSpecifiers(*text), FormatSpecifiers(english)) << named.name;

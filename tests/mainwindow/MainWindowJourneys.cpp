@@ -163,9 +163,10 @@ TEST_F(MainWindowJourney, CancelInMidScanThenScanAgain)
     auto& session = Open({.stacks = kStacks, .resolution = 400});
     int pagesAfterCancel = -1;
     Run([&](CWindowUser& user) {
-        ASSERT_TRUE(user.Click(CWindowUser::kScan));
+        ASSERT_TRUE(user.WaitFor([&] { return user.Usable(CWindowUser::kScan); }));
         HWND cancel = nullptr;
-        ASSERT_TRUE(user.WaitFor([&] { return (cancel = CWindowUser::ProgressCancel()) != nullptr; }));
+        ASSERT_TRUE(user.ClickAndSee([&] { return user.Control(CWindowUser::kScan); },
+                                     [&] { return (cancel = CWindowUser::ProgressCancel()) != nullptr; }));
         CWindowUser::ClickWindow(cancel);
         ASSERT_TRUE(user.WaitFor([&] {
             return user.OnUi([&] { return user.Usable(CWindowUser::kBack) && user.Usable(CWindowUser::kSave); });

@@ -262,8 +262,8 @@ inline void OpenDetailPanel(CLayoutCheck& check, LANGID language, const std::fun
     panel.width = Scaled(kDetailPanelSize.cx);
     panel.height = Scaled(kDetailPanelSize.cy);
     for (const auto& [tab, makers] : kRolloutPages) {
-        panel.pageMakers[static_cast<std::size_t>(tab)] = [&makers](CDetailPanel& owner) {
-            return std::make_unique<OrvanTests::CRolloutsPage>(owner, static_cast<int>(owner.kind), makers);
+        panel.pageMakers[static_cast<std::size_t>(tab)] = [&rollouts = makers](CDetailPanel& owner) {
+            return std::make_unique<OrvanTests::CRolloutsPage>(owner, static_cast<int>(owner.kind), rollouts);
         };
     }
     ASSERT_TRUE(panel.Create(frame.Handle()));

@@ -222,7 +222,7 @@ std::size_t HeapBytesInUse()
 TEST(Rounds, UnloadingGivesBackWhatEachLoadTook)
 {
     constexpr int kLoads = 8;
-    constexpr std::size_t kMostKeptBytes = 16 * 1024; // for all the loads after the first
+    constexpr std::size_t kMostKeptBytes = std::size_t{16} * 1024; // for all the loads after the first
     std::size_t afterFirst = 0;
     for (int load = 0; load <= kLoads; ++load) {
         const HMODULE dll = LoadLibraryW(OrvanTests::BuiltDllPath().c_str());

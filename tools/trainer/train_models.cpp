@@ -240,13 +240,13 @@ int train(const std::map<std::string, std::string>& options)
     const grid_choice best = search_cost_and_gamma(grid_set, labels, slot, resolution, rng);
     const multiclass_machine machine = train_multiclass(samples, labels, best.cost, best.gamma, true, rng);
 
-    const std::string name = "k_m" + std::to_string(resolution) + "_" + std::to_string(slot);
+    const std::string name = "kModel" + std::to_string(resolution) + "Slot" + std::to_string(slot);
     std::ofstream arrays(options.at("--out") + ".arrays");
     arrays << "// slot " << slot << " at " << resolution << " dpi: " << samples.size() << " samples, C " << best.cost
            << ", gamma " << best.gamma << ", cross-validated accuracy " << best.accuracy << "\n";
-    write_array(arrays, "int32_t", name + "_labels", machine.labels);
-    write_array(arrays, "int32_t", name + "_counts", machine.vectors_per_class);
-    arrays << "const char " << name << "_vectors[] =";
+    write_array(arrays, "int32_t", name + "Labels", machine.labels);
+    write_array(arrays, "int32_t", name + "Counts", machine.vectors_per_class);
+    arrays << "const char " << name << "Vectors[] =";
     for (int v : machine.vector_index)
         arrays << "\n\"" << packed_features(chosen[static_cast<size_t>(v)].second->features) << '"';
     if (machine.vector_index.empty())
@@ -256,18 +256,18 @@ int train(const std::map<std::string, std::string>& options)
     for (const auto& row : machine.coefficients)
         for (double c : row)
             coefficients.push_back(static_cast<float>(c));
-    write_array(arrays, "float", name + "_coefficients", coefficients);
-    write_array(arrays, "double", name + "_bias", machine.rho);
-    write_array(arrays, "double", name + "_slope", machine.slope);
-    write_array(arrays, "double", name + "_offset", machine.offset);
-    write_array(arrays, "double", name + "_scale", scale);
+    write_array(arrays, "float", name + "Coefficients", coefficients);
+    write_array(arrays, "double", name + "Bias", machine.rho);
+    write_array(arrays, "double", name + "Slope", machine.slope);
+    write_array(arrays, "double", name + "Offset", machine.offset);
+    write_array(arrays, "double", name + "Scale", scale);
 
     std::ofstream entry(options.at("--out") + ".entry");
     char gamma_text[40];
     std::snprintf(gamma_text, sizeof gamma_text, "%.17g", best.gamma);
     entry << "    {" << gamma_text << ", " << labels.size() << ", " << machine.vector_index.size() << ", " << name
-          << "_labels, " << name << "_counts, " << name << "_vectors, " << name << "_coefficients, " << name
-          << "_bias, " << name << "_slope, " << name << "_offset, " << name << "_scale},\n";
+          << "Labels, " << name << "Counts, " << name << "Vectors, " << name << "Coefficients, " << name << "Bias, "
+          << name << "Slope, " << name << "Offset, " << name << "Scale},\n";
     std::cerr << "slot " << slot << " @" << resolution << ": " << machine.vector_index.size() << " vectors, C "
               << best.cost << ", gamma " << best.gamma << ", accuracy " << best.accuracy << "\n";
     return 0;
@@ -293,7 +293,7 @@ kept_tables read_tables(const fs::path& file)
         int slot = 0;
         if (std::sscanf(line.c_str(), "// slot %d at %d dpi", &slot, &resolution) == 2) {
             model = std::to_string(resolution) + "-" + std::to_string(slot);
-        } else if (std::sscanf(line.c_str(), "const compact_model k_models_%d", &resolution) == 1) {
+        } else if (std::sscanf(line.c_str(), "const compact_model kModels%d", &resolution) == 1) {
             model.clear();
             entry_resolution = resolution;
             entry_slot = 0;
@@ -328,7 +328,7 @@ int assemble(const std::map<std::string, std::string>& options)
         for (int slot = 0; slot < model_slot_count; ++slot)
             copy(std::to_string(resolution) + "-" + std::to_string(slot), ".arrays", kept.arrays, "");
     for (int resolution : {150, 300}) {
-        out << "const compact_model k_models_" << resolution << "[model_slot_count] = {\n";
+        out << "const compact_model kModels" << resolution << "[model_slot_count] = {\n";
         for (int slot = 0; slot < model_slot_count; ++slot)
             copy(std::to_string(resolution) + "-" + std::to_string(slot), ".entry", kept.entries, "    {},\n");
         out << "};\n";

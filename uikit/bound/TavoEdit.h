@@ -35,8 +35,7 @@ public:
     explicit CTavoEdit(CSync* parent, EditKind kind = EditKind::Text) noexcept;
     ~CTavoEdit() override;
 
-    // The kind is set before Create (CreateBoundEdit does): Create shows the stored value in its form.
-    void SetKind(EditKind kind) noexcept { m_kind = kind; }
+    // The kind, given at construction, decides the form in which Create shows the stored value.
     EditKind Kind() const noexcept { return m_kind; }
 
     bool Create(const std::wstring& caption, HWND parent, Quelto::SettingId setting, UINT controlId,

@@ -13,6 +13,12 @@
 #include "uikit/controls/HoverControl.h"
 #include "uikit/controls/ToolTipText.h"
 
+#include <windows.h>
+
+#include <objidl.h>
+
+#include <gdiplus.h>
+
 #include <optional>
 #include <string>
 

@@ -32,7 +32,11 @@ bool CLumoraLabel::Create(HWND parent, UINT id, const std::wstring& text, bool b
 
 void CLumoraLabel::SetText(const std::wstring& text)
 {
-    CWnd::SetText(ParentIsRightToLeft() && !text.empty() ? Embedded(kLeftToRightEmbedding, text) : text);
+    // Compared as shown, marks and all: the window's text of a right-to-left label never equals the text
+    // given, and a label set on every paint would otherwise repaint on every paint.
+    const std::wstring shown = ParentIsRightToLeft() && !text.empty() ? Embedded(kLeftToRightEmbedding, text) : text;
+    if (Text() != shown)
+        CWnd::SetText(shown);
 }
 
 void CLumoraLabel::SetTextColour(COLORREF colour)

@@ -18,6 +18,7 @@ public:
     bool Create(HWND parent, UINT id, const std::wstring& text, bool bold, const ControlBounds& bounds,
                 float points = 10.0f);
 
+    // Sets nothing, and so repaints nothing, when the label already shows this text.
     void SetText(const std::wstring& text);
 
     // The colours of the next paint; the setters repaint when the colour changed.

@@ -37,6 +37,21 @@ constexpr COLORREF kPrimary = RGB(0x01, 0x96, 0xD6);
 constexpr COLORREF kSecondary = RGB(0x76, 0x76, 0x76);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+// A label that counts the texts it is sent, to see that setting the text it shows already sends none.
+class CCountingLabel : public CLumoraLabel
+{
+public:
+    int textsSet = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETTEXT)
+            ++textsSet;
+        return CLumoraLabel::WindowProc(message, wParam, lParam);
+    }
+};
+
 class Controls : public ::testing::Test
 {
 protected:
@@ -496,7 +511,7 @@ TEST_F(Controls, LabelFontColoursAndRightToLeftText)
 
     CWnd mirrored;
     ASSERT_TRUE(mirrored.CreateEx(WS_EX_LAYOUTRTL, nullptr, L"rtl", WS_POPUP, {0, 0, 100, 100}, nullptr));
-    CLumoraLabel rtl;
+    CCountingLabel rtl;
     CLumoraLabel empty;
     ASSERT_TRUE(rtl.Create(mirrored, kId, L"abc", true, {0, 0, 80, 20}));
     ASSERT_TRUE(empty.Create(mirrored, kId + 1, L"", true, {0, 30, 80, 20}));
@@ -508,6 +523,14 @@ TEST_F(Controls, LabelFontColoursAndRightToLeftText)
     EXPECT_EQ(rtl.Text(), L"\u202A"
                           L"12"
                           L"\u202C");
+    // A heading is set on every paint: the same text again, which the window holds only with its marks,
+    // must send nothing, and a new one must still go through.
+    const int sent = rtl.textsSet;
+    rtl.SetText(L"12");
+    EXPECT_EQ(rtl.textsSet, sent);
+    rtl.SetText(L"");
+    EXPECT_EQ(rtl.textsSet, sent + 1);
+    EXPECT_EQ(rtl.Text(), L"");
 }
 
 TEST_F(Controls, NavButtonLooksFocusAndCommand)
