@@ -313,9 +313,11 @@ TEST(ProgressDialog, AtOneHundredPercentNothingCancels)
     EXPECT_EQ(owner.cancels, 0);
     EXPECT_FALSE(runner.IsCancelled());
 
-    // Below 100 the run can be cancelled again.
+    // Below 100 the run can be cancelled again. The position is posted, not sent as the driving thread sends
+    // it: a sent position goes before whatever the keys above still left in the dialog's queue, which would
+    // then meet a Cancel that is enabled again (seen: the run cancelled right after 99).
     PostMessageW(dialog, WM_COMMAND, ID_PROGRESS_MARQUEE, 0);
-    runner.SetPosition(99);
+    PostMessageW(dialog, WM_COMMAND, ID_PROGRESS_SETPOS, 99);
     EXPECT_TRUE(PumpUntil([&] { return IsWindowEnabled(cancel) && IsWindowEnabled(close); }))
         << "cancel " << IsWindowEnabled(cancel) << ", close " << IsWindowEnabled(close) << ", cancels " << owner.cancels
         << ", the run cancelled " << runner.IsCancelled();
