@@ -45,7 +45,8 @@ TEST(Dll, CarriesItsVersionAndACommonControlsManifest)
 
     TarnWinApi::CLibrary module(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
     ASSERT_TRUE(module);
-    HRSRC found = FindResourceW(module.Get(), MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(24));
+    // A DLL's manifest is the one that the loader reads for the library itself (id 2).
+    HRSRC found = FindResourceW(module.Get(), ISOLATIONAWARE_MANIFEST_RESOURCE_ID, RT_MANIFEST);
     ASSERT_NE(found, nullptr);
     const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module.Get(), found)));
     const std::string manifest(bytes, SizeofResource(module.Get(), found));

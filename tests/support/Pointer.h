@@ -9,10 +9,12 @@ namespace OrvanTests {
 // the display's late report of an earlier move has put the pointer elsewhere in the meantime.
 inline INPUT PointerInputAt(POINT screen, DWORD buttonFlags)
 {
+    // An absolute move names its place in 0 to 65535 across the primary screen.
+    constexpr int kAbsoluteSpan = 65535;
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dx = MulDiv(screen.x, kAbsoluteSpan, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, kAbsoluteSpan, GetSystemMetrics(SM_CYSCREEN) - 1);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
     return input;
 }
