@@ -3,6 +3,10 @@
 //   measure_models --rows FILE[,FILE...]      held-out samples: script and turn accuracy per
 //                                             corpus and resolution, for all pages and for pages
 //                                             of 200 characters or more
+//   measure_models --rows FILES --neighbours TRAINING_FILES [--neighbour-rows N]
+//                                             the same for k nearest neighbours of the training
+//                                             pages in place of the models (nearest_neighbours.h),
+//                                             of the first N rows of each file if given
 //   measure_models --scan PAGE.pgm --dpi N    a real page through the bitmap export in all four
 //                                             turns; prints one line a turn
 //   measure_models --jpeg PAGE.jpg --dpi N    a JPEG file through the JPEG export, as it stands
@@ -19,8 +23,10 @@
 #include <OrvanScanUI/ImageAnalysis.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -29,11 +35,14 @@
 #include <vector>
 
 #include "feature_rows.h"
+#include "nearest_neighbours.h"
 #include "scriptorientation/orient_engine.h"
 #include "scriptorientation/orient_models.h"
 
 namespace {
 
+// The shortest training page, as train_models takes them by default.
+constexpr int kTrainingCharacters = 50;
 // The lower ends of the resolution bands that the pooled figures are given for.
 constexpr int kDpiBands[] = {0, 100, 134, 167, 201, 301, 451};
 
@@ -45,7 +54,22 @@ struct tally
     int hinted_turn_right = 0;
 };
 
-int measure_rows(const std::string& files_text)
+// What a learner answers for a page: the script, the turn with that script, the turn with the
+// page's own script given.
+using page_classifier = std::function<page_answer(const feature_row&)>;
+
+page_answer classify_with_models(const feature_row& row, classifier_scratch& scratch)
+{
+    orient_engine_result result{orient_0, script_roman, 0.0, 1.0};
+    orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, 0, &result, scratch);
+    orient_engine_result hinted{orient_0, script_roman, 0.0, 1.0};
+    orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, static_cast<uint32_t>(row.script), &hinted,
+                    scratch);
+    return {static_cast<int>(result.script_id), static_cast<int>(orient_degrees(result.orientation_code)),
+            static_cast<int>(orient_degrees(hinted.orientation_code))};
+}
+
+int measure_rows(const std::string& files_text, const page_classifier& classify)
 {
     std::map<std::string, tally> all;
     std::map<std::string, tally> long_pages;
@@ -54,17 +78,12 @@ int measure_rows(const std::string& files_text)
     std::map<std::string, std::map<int, int>> confusion;
     std::stringstream files(files_text);
     std::string file;
-    classifier_scratch scratch{};
     while (std::getline(files, file, ',')) {
         for (const feature_row& row : read_feature_rows(file)) {
-            orient_engine_result result{orient_0, script_roman, 0.0, 1.0};
-            orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, 0, &result, scratch);
-            const bool script_right = static_cast<int>(result.script_id) == row.script;
-            const bool turn_right = static_cast<int>(orient_degrees(result.orientation_code)) == row.turn;
-            orient_engine_result hinted{orient_0, script_roman, 0.0, 1.0};
-            orient_classify(row.features, static_cast<uint32_t>(row.resolution), 1, static_cast<uint32_t>(row.script),
-                            &hinted, scratch);
-            const bool hinted_turn_right = static_cast<int>(orient_degrees(hinted.orientation_code)) == row.turn;
+            const page_answer answer = classify(row);
+            const bool script_right = answer.script == row.script;
+            const bool turn_right = answer.turn == row.turn;
+            const bool hinted_turn_right = answer.hinted_turn == row.turn;
             const std::string key = row.source_script + " @" + std::to_string(row.resolution);
             for (auto* table : {&all, row.characters >= 200 ? &long_pages : nullptr}) {
                 if (!table)
@@ -76,7 +95,7 @@ int measure_rows(const std::string& files_text)
                 t.hinted_turn_right += hinted_turn_right;
             }
             if (row.characters >= 200) {
-                ++confusion[key][static_cast<int>(result.script_id)];
+                ++confusion[key][answer.script];
                 const int band = *std::prev(std::upper_bound(std::begin(kDpiBands), std::end(kDpiBands), row.dpi));
                 char band_key[40];
                 std::snprintf(band_key, sizeof band_key, "dpi %03d+", band);
@@ -329,8 +348,27 @@ int main(int argc, char** argv)
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2)
         options[argv[i]] = argv[i + 1];
-    if (options.count("--rows"))
-        return measure_rows(options["--rows"]);
+    if (options.count("--rows") && options.count("--neighbours")) {
+        // --neighbour-rows N keeps the first N rows of each training file (N / 4 pages), for a
+        // learning curve of the neighbours.
+        const size_t rows_per_file =
+            options.count("--neighbour-rows") ? std::stoul(options["--neighbour-rows"]) : SIZE_MAX;
+        std::vector<feature_row> training;
+        std::stringstream files(options["--neighbours"]);
+        std::string file;
+        while (std::getline(files, file, ',')) {
+            std::vector<feature_row> rows = read_feature_rows(file);
+            rows.resize(std::min(rows.size(), rows_per_file));
+            training.insert(training.end(), rows.begin(), rows.end());
+        }
+        const nearest_neighbours learner(training, kTrainingCharacters);
+        return measure_rows(options["--rows"], [&](const feature_row& row) { return learner.classify(row); });
+    }
+    if (options.count("--rows")) {
+        classifier_scratch scratch{};
+        return measure_rows(options["--rows"],
+                            [&](const feature_row& row) { return classify_with_models(row, scratch); });
+    }
     if (options.count("--steps"))
         return measure_steps(options["--steps"]);
     if (options.count("--fixture"))
@@ -341,7 +379,9 @@ int main(int argc, char** argv)
         return print_features(options["--features"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
     if (options.count("--jpeg") && options.count("--dpi"))
         return measure_jpeg(options["--jpeg"], static_cast<uint32_t>(std::stoul(options["--dpi"])));
-    std::cerr << "usage: measure_models --rows FILES | --steps FILES | --fixture FILES | --scan PAGE.pgm --dpi N | "
+    std::cerr << "usage: measure_models --rows FILES [--neighbours TRAINING_FILES [--neighbour-rows N]] | --steps "
+                 "FILES | --fixture FILES | "
+                 "--scan PAGE.pgm --dpi N | "
                  "--features PAGE.pgm "
                  "--dpi N | "
                  "--jpeg PAGE.jpg --dpi N\n";
