@@ -10,7 +10,13 @@
 constexpr int kFeatureCount = 74;
 constexpr int kNodesPerVector = kFeatureCount + 1;
 constexpr int kMaxClasses = 16;
+// The trainer's measurement of models free of the tables' budget builds with more room
+// (tools/trainer/CMakeLists.txt); the library's own tables stay within 4096 a model.
+#ifdef ORVAN_ORIENT_MAX_VECTORS
+constexpr int kMaxVectors = ORVAN_ORIENT_MAX_VECTORS;
+#else
 constexpr int kMaxVectors = 4096;
+#endif
 constexpr int kMaxDecisions = 240;
 
 struct svm_node

@@ -152,7 +152,7 @@ void nearest_neighbours::choose_k(resolution_class& set, int resolution)
     set.turn_k = best(turn_right);
     const double n = queries.empty() ? 1.0 : static_cast<double>(queries.size());
     std::fprintf(stderr,
-                 "nearest neighbours @%d: %zu pages, k %d for the script (cross-validated %.1f%%), k %d for "
+                 "nearest neighbours @%d: %zu page turns, k %d for the script (cross-validated %.1f%%), k %d for "
                  "the turn, script given (%.1f%%)\n",
                  resolution, set.scripts.size(), set.script_k, 100.0 * script_right[set.script_k] / n, set.turn_k,
                  100.0 * turn_right[set.turn_k] / n);
