@@ -152,16 +152,26 @@ float PointsToPixels(float points) noexcept
     return points * static_cast<float>(ScreenDpi()) / 72.0f;
 }
 
+FontKey UiFontKey(float points, FontWeight weight, const std::wstring& face)
+{
+    return {ResolveFontFamily(face), PointsToPixels(points),
+            weight == FontWeight::Bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular, Gdiplus::UnitPixel};
+}
+
 std::unique_ptr<Gdiplus::Font> CreateUiFont(float points, FontWeight weight, const std::wstring& face)
 {
-    const std::wstring family = ResolveFontFamily(face);
-    if (family.empty())
-        return nullptr;
-    const int style = weight == FontWeight::Bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular;
-    auto font = std::make_unique<Gdiplus::Font>(family.c_str(), PointsToPixels(points), style, Gdiplus::UnitPixel);
-    if (font->GetLastStatus() != Gdiplus::Ok || !font->IsAvailable())
-        return nullptr;
-    return font;
+    return MakeFont(UiFontKey(points, weight, face));
+}
+
+CUiFont::CUiFont(float points, FontWeight weight, const std::wstring& face)
+{
+    const FontKey key = UiFontKey(points, weight, face);
+    if (CFontStore* store = CFontStore::OfThisThread()) {
+        m_font = store->Font(key);
+    } else {
+        m_made = MakeFont(key);
+        m_font = m_made.get();
+    }
 }
 
 CGdiFont CreateUiGdiFont(int pixelHeight, FontWeight weight, const std::wstring& face)

@@ -7,10 +7,11 @@
 //
 // Sizes: GDI+ fonts take points and are made in pixels for ScreenDpi, so that text scales like every other
 // size whatever resolution the drawing surface itself claims. Any thread may call these (each UI thread makes
-// its own fonts); resolved names are remembered, under a lock.
+// its own fonts, or keeps them in its CFontStore); resolved names are remembered, under a lock.
 #pragma once
 
 #include "framework/Gdi.h"
+#include "uikit/FontStore.h"
 
 #include <windows.h>
 
@@ -34,9 +35,28 @@ std::wstring ResolveFontFamily(const std::wstring& face);
 // The language's face (g_commonUI's, or US English's before an instance exists).
 std::wstring UiFontFace();
 
+// What makes the GDI+ font of the face, size and weight: the resolved family, in pixels for ScreenDpi.
+FontKey UiFontKey(float points, FontWeight weight, const std::wstring& face);
+
 // A GDI+ font of the resolved face, points scaled for ScreenDpi. Null when GDI+ could not make one.
 std::unique_ptr<Gdiplus::Font> CreateUiFont(float points, FontWeight weight = FontWeight::Regular,
                                             const std::wstring& face = UiFontFace());
+
+// The GDI+ font to draw one text with: the calling thread's kept font (CFontStore) or, on a thread that keeps
+// none, one made for this text. Use it within the one draw; Get() is null when GDI+ could not make the font.
+class CUiFont
+{
+public:
+    CUiFont(float points, FontWeight weight, const std::wstring& face);
+    CUiFont(const CUiFont&) = delete;
+    CUiFont& operator=(const CUiFont&) = delete;
+
+    const Gdiplus::Font* Get() const noexcept { return m_font; }
+
+private:
+    std::unique_ptr<Gdiplus::Font> m_made;
+    const Gdiplus::Font* m_font = nullptr;
+};
 
 // A GDI font of the resolved face with the given cell height in device pixels (as a negative LOGFONT height,
 // the character height), the face cut to the 31 characters LOGFONT holds.

@@ -55,10 +55,13 @@ CGdiplusSession::CGdiplusSession() noexcept
     Gdiplus::GdiplusStartupInput input;
     if (Gdiplus::GdiplusStartup(&m_token, &input, nullptr) != Gdiplus::Ok)
         m_token = 0;
+    else
+        m_fonts.emplace();
 }
 
 CGdiplusSession::~CGdiplusSession()
 {
+    m_fonts.reset();
     if (m_token != 0)
         Gdiplus::GdiplusShutdown(m_token);
 }

@@ -18,13 +18,16 @@
 
 #include <gdiplus.h>
 
+#include "uikit/FontStore.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 
 using BitmapPtr = std::unique_ptr<Gdiplus::Bitmap>;
 
-// GDI+ started for the life of the object (the instance holds one; so does every test program).
+// GDI+ started for the life of the object (the instance holds one; so does every test program). The thread
+// that makes it keeps its fonts (CFontStore) while it lives; they are deleted before GDI+ shuts down.
 class CGdiplusSession
 {
 public:
@@ -37,6 +40,7 @@ public:
 
 private:
     ULONG_PTR m_token = 0;
+    std::optional<CFontStore> m_fonts;
 };
 
 // True when the user's UI language is Arabic (0x401) or Hebrew (0x40D): pictures are then loaded mirrored.

@@ -357,8 +357,8 @@ void DrawUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdipl
         return;
     }
     std::wstring face;
-    const auto font = CreateUiFont(style.points, style.weight, FaceOf(style, face));
-    if (!font)
+    const CUiFont font(style.points, style.weight, FaceOf(style, face));
+    if (!font.Get())
         return;
     // On a mirrored surface (a right-to-left window's) the text keeps its glyphs the right way round: it is
     // drawn unmirrored into the box's place on the device, starting from the right.
@@ -387,9 +387,9 @@ void DrawUiText(Gdiplus::Graphics& graphics, std::wstring_view text, const Gdipl
     {
         const CTextHint hint(graphics);
         const std::wstring shown = style.ellipsis && !style.wrap
-                                       ? FittedWithEllipsis(graphics, text, *font, format, target.Width)
+                                       ? FittedWithEllipsis(graphics, text, *font.Get(), format, target.Width)
                                        : std::wstring(text);
-        graphics.DrawString(shown.c_str(), static_cast<INT>(shown.size()), font.get(), target, &format, &brush);
+        graphics.DrawString(shown.c_str(), static_cast<INT>(shown.size()), font.Get(), target, &format, &brush);
     }
     if (mirrored)
         graphics.SetTransform(&saved);
@@ -405,15 +405,15 @@ Gdiplus::SizeF MeasureUiText(Gdiplus::Graphics& graphics, std::wstring_view text
         return {static_cast<float>(size.cx), static_cast<float>(size.cy)};
     }
     std::wstring face;
-    const auto font = CreateUiFont(style.points, style.weight, FaceOf(style, face));
-    if (!font)
+    const CUiFont font(style.points, style.weight, FaceOf(style, face));
+    if (!font.Get())
         return {};
     Gdiplus::StringFormat format;
     SetUpFormat(format, style);
     format.SetTrimming(Gdiplus::StringTrimmingNone);
     Gdiplus::RectF measured;
     const CTextHint hint(graphics);
-    graphics.MeasureString(text.data(), static_cast<INT>(text.size()), font.get(),
+    graphics.MeasureString(text.data(), static_cast<INT>(text.size()), font.Get(),
                            Gdiplus::RectF(0, 0, maxWidth, 100000.0f), &format, &measured);
     return {measured.Width, measured.Height};
 }

@@ -1,6 +1,7 @@
 #include "uikit/dialogs/ProgressDlgThread.h"
 
 #include "framework/MessagePump.h"
+#include "uikit/FontStore.h"
 #include "uikit/Services.h"
 #include "uikit/dialogs/ProgressDlg.h"
 
@@ -53,6 +54,7 @@ void CProgressDlgThread::Start(HWND owner, Quelto::ProgressKind kind)
         return;
     ProgressRecord* shared = &record;
     if (!run->thread.Start([shared] {
+            const CFontStore fonts;
             CProgressDlg dialog(*shared);
             dialog.DoModal(shared->owner);
         }))

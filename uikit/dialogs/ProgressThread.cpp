@@ -1,5 +1,6 @@
 #include "uikit/dialogs/ProgressThread.h"
 
+#include "uikit/FontStore.h"
 #include "uikit/Services.h"
 #include "uikit/dialogs/LumoraProgressDlg.h"
 
@@ -21,6 +22,7 @@ void CProgressThread::Start()
     run->record.twainMode = g_host && g_host->IsTwainMode();
     ProgressRecord* record = &run->record;
     if (!run->thread.Start([record] {
+            const CFontStore fonts;
             CLumoraProgressDlg box(*record);
             box.DoModal();
         }))
