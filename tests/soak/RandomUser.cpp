@@ -17,6 +17,7 @@ constexpr WORD kKeys[] = {VK_TAB,    VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK
 // Time for the input to reach the window before the next event; the health check waits on conditions.
 constexpr DWORD kInputPaceMs = 25;
 constexpr wchar_t kAskSaveScan[] = L"save the scan";
+constexpr wchar_t kHeldBack[] = L", held back: a system dialog had opened";
 
 std::wstring TextOf(HWND window)
 {
@@ -101,18 +102,32 @@ HWND CRandomUser::MessageBox() const
     return nullptr;
 }
 
+// The system's dialogs (Save As, the folder browser) are the dialogs that come from neither the library nor
+// the program.
+bool CRandomUser::IsSystemDialog(HWND window)
+{
+    const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    return ClassOf(window) == L"#32770" && module != GetModuleHandleW(L"OrvanScanUI.dll") &&
+           module != GetModuleHandleW(nullptr);
+}
+
 HWND CRandomUser::SystemDialog() const
 {
-    // The system's dialogs (Save As, the folder browser) are the thread's dialogs that come from neither the
-    // library nor the program.
-    const HINSTANCE library = GetModuleHandleW(L"OrvanScanUI.dll");
-    const HINSTANCE program = GetModuleHandleW(nullptr);
-    for (HWND window : ThreadWindows(true)) {
-        const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
-        if (IsWindowEnabled(window) && ClassOf(window) == L"#32770" && module != library && module != program)
+    for (HWND window : ThreadWindows(true))
+        if (IsWindowEnabled(window) && IsSystemDialog(window))
             return window;
-    }
     return nullptr;
+}
+
+bool CRandomUser::InputReachesOurs(const POINT* screen) const
+{
+    if (SystemDialog())
+        return false;
+    if (!screen)
+        return true;
+    const HWND under = WindowFromPoint(*screen);
+    const HWND root = under ? GetAncestor(under, GA_ROOT) : nullptr;
+    return root && GetWindowThreadProcessId(root, nullptr) == m_uiThread && !IsSystemDialog(root);
 }
 
 HWND CRandomUser::Menu() const
@@ -152,6 +167,10 @@ void CRandomUser::ClickAt(POINT screen, bool right)
 {
     MoveTo(screen);
     Sleep(kInputPaceMs);
+    if (!InputReachesOurs(&screen)) {
+        m_lastEvent += kHeldBack;
+        return;
+    }
     Mouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     Mouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
     Sleep(kInputPaceMs);
@@ -162,6 +181,10 @@ void CRandomUser::DragBetween(POINT from, POINT to)
     constexpr int kSteps = 5;
     MoveTo(from);
     Sleep(kInputPaceMs);
+    if (!InputReachesOurs(&from)) {
+        m_lastEvent += kHeldBack;
+        return;
+    }
     Mouse(MOUSEEVENTF_LEFTDOWN);
     for (int i = 1; i <= kSteps; ++i) {
         Sleep(kInputPaceMs);
@@ -174,6 +197,10 @@ void CRandomUser::DragBetween(POINT from, POINT to)
 
 void CRandomUser::PressKey(WORD key, bool withCtrl)
 {
+    if (!InputReachesOurs(nullptr)) {
+        m_lastEvent += kHeldBack;
+        return;
+    }
     std::vector<INPUT> inputs;
     auto add = [&](WORD k, bool up) {
         INPUT input{};
@@ -196,6 +223,10 @@ void CRandomUser::PressKey(WORD key, bool withCtrl)
 void CRandomUser::Wheel(POINT screen, int notches)
 {
     MoveTo(screen);
+    if (!InputReachesOurs(&screen)) {
+        m_lastEvent += kHeldBack;
+        return;
+    }
     Mouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches) * WHEEL_DELTA);
     Sleep(kInputPaceMs);
 }
