@@ -138,6 +138,23 @@ HWND CRandomUser::Menu() const
     return nullptr;
 }
 
+// As the taskbar does, whatever the window's state: a window that a modal dialog has disabled may not act
+// on a posted restore command.
+void CRandomUser::Restore() const
+{
+    ShowWindowAsync(m_main, SW_RESTORE);
+}
+
+// The classes of the thread's windows that show, for a failure's report.
+std::wstring CRandomUser::ShownWindows() const
+{
+    std::wstring shown;
+    for (HWND window : ThreadWindows(true))
+        if (window != m_main)
+            shown += (shown.empty() ? L"" : L" ") + ClassOf(window) + (IsWindowEnabled(window) ? L"" : L"(disabled)");
+    return shown.empty() ? L"nothing else shows" : L"also shown: " + shown;
+}
+
 bool CRandomUser::MainAlive() const
 {
     return IsWindow(m_main) != FALSE;
@@ -272,7 +289,7 @@ bool CRandomUser::Step()
         return false;
     if (IsIconic(m_main)) {
         m_lastEvent = L"restored the minimised window";
-        PostMessageW(m_main, WM_SYSCOMMAND, SC_RESTORE, 0);
+        Restore();
         return true;
     }
     if (const HWND dialog = SystemDialog()) {
@@ -377,8 +394,9 @@ std::wstring CRandomUser::Health()
                 otherUsable = otherUsable || IsWindowEnabled(window);
             }
             if (IsIconic(m_main)) {
-                PostMessageW(m_main, WM_SYSCOMMAND, SC_RESTORE, 0);
-                problem = L"the window stays minimised";
+                Restore();
+                problem = std::wstring(L"the window stays minimised (") +
+                          (IsWindowEnabled(m_main) ? L"enabled" : L"disabled") + L", " + ShownWindows() + L")";
                 return false;
             }
             if (!IsWindowVisible(m_main) && !otherShown) {

@@ -55,6 +55,8 @@ private:
     HWND Menu() const;
     HWND Target() const;
     bool MainAlive() const;
+    void Restore() const;
+    std::wstring ShownWindows() const;
     bool FocusStranded() const;
 
     void ClickAt(POINT screen, bool right = false);
