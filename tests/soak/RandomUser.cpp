@@ -356,18 +356,25 @@ bool CRandomUser::Step()
 }
 
 // The window's thread keeps its focus below the window on a control that is hidden or disabled, itself or
-// through a parent: keys typed there reach nothing the user sees.
-bool CRandomUser::FocusStranded() const
+// through a parent: keys typed there reach nothing the user sees. Empty when it does not; else the focus's
+// line of windows up to the main window, for the report.
+std::wstring CRandomUser::StrandedFocus() const
 {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(m_main, nullptr), &info) || !info.hwndFocus ||
         !IsWindowVisible(m_main) || !IsWindowEnabled(m_main) || !IsChild(m_main, info.hwndFocus))
-        return false;
-    for (HWND at = info.hwndFocus; at && at != m_main; at = GetParent(at))
-        if (!(GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) || !IsWindowEnabled(at))
-            return true;
-    return false;
+        return {};
+    bool stranded = false;
+    std::wstring line;
+    for (HWND at = info.hwndFocus; at && at != m_main; at = GetParent(at)) {
+        const bool hidden = !(GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE);
+        const bool disabled = !IsWindowEnabled(at);
+        stranded = stranded || hidden || disabled;
+        line += (line.empty() ? L"" : L" in ") + ClassOf(at) + L" " + std::to_wstring(GetDlgCtrlID(at)) +
+                (hidden ? L" (hidden)" : L"") + (disabled ? L" (disabled)" : L"");
+    }
+    return stranded ? line : std::wstring();
 }
 
 std::wstring CRandomUser::Health()
@@ -407,8 +414,8 @@ std::wstring CRandomUser::Health()
                 problem = L"the window is disabled and nothing else can be used (locked)";
                 return false;
             }
-            if (FocusStranded()) {
-                problem = L"the keyboard focus sits in a hidden or disabled part of the window";
+            if (const std::wstring focus = StrandedFocus(); !focus.empty()) {
+                problem = L"the keyboard focus sits in a hidden or disabled part of the window: " + focus;
                 return false;
             }
             return true;

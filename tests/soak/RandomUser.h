@@ -57,7 +57,7 @@ private:
     bool MainAlive() const;
     void Restore() const;
     std::wstring ShownWindows() const;
-    bool FocusStranded() const;
+    std::wstring StrandedFocus() const;
 
     void ClickAt(POINT screen, bool right = false);
     void DragBetween(POINT from, POINT to);
