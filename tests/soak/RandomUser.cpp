@@ -17,6 +17,7 @@ constexpr WORD kKeys[] = {VK_TAB,    VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK
 // Time for the input to reach the window before the next event; the health check waits on conditions.
 constexpr DWORD kInputPaceMs = 25;
 constexpr wchar_t kAskSaveScan[] = L"save the scan";
+constexpr wchar_t kHeldBack[] = L", held back: a system dialog had opened";
 
 std::wstring TextOf(HWND window)
 {
@@ -101,18 +102,32 @@ HWND CRandomUser::MessageBox() const
     return nullptr;
 }
 
+// The system's dialogs (Save As, the folder browser) are the dialogs that come from neither the library nor
+// the program.
+bool CRandomUser::IsSystemDialog(HWND window)
+{
+    const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    return ClassOf(window) == L"#32770" && module != GetModuleHandleW(L"OrvanScanUI.dll") &&
+           module != GetModuleHandleW(nullptr);
+}
+
 HWND CRandomUser::SystemDialog() const
 {
-    // The system's dialogs (Save As, the folder browser) are the thread's dialogs that come from neither the
-    // library nor the program.
-    const HINSTANCE library = GetModuleHandleW(L"OrvanScanUI.dll");
-    const HINSTANCE program = GetModuleHandleW(nullptr);
-    for (HWND window : ThreadWindows(true)) {
-        const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
-        if (IsWindowEnabled(window) && ClassOf(window) == L"#32770" && module != library && module != program)
+    for (HWND window : ThreadWindows(true))
+        if (IsWindowEnabled(window) && IsSystemDialog(window))
             return window;
-    }
     return nullptr;
+}
+
+bool CRandomUser::InputReachesOurs(const POINT* screen) const
+{
+    if (SystemDialog())
+        return false;
+    if (!screen)
+        return true;
+    const HWND under = WindowFromPoint(*screen);
+    const HWND root = under ? GetAncestor(under, GA_ROOT) : nullptr;
+    return root && GetWindowThreadProcessId(root, nullptr) == m_uiThread && !IsSystemDialog(root);
 }
 
 HWND CRandomUser::Menu() const
@@ -121,6 +136,23 @@ HWND CRandomUser::Menu() const
         if (ClassOf(window) == L"#32768")
             return window;
     return nullptr;
+}
+
+// As the taskbar does, whatever the window's state: a window that a modal dialog has disabled may not act
+// on a posted restore command.
+void CRandomUser::Restore() const
+{
+    ShowWindowAsync(m_main, SW_RESTORE);
+}
+
+// The classes of the thread's windows that show, for a failure's report.
+std::wstring CRandomUser::ShownWindows() const
+{
+    std::wstring shown;
+    for (HWND window : ThreadWindows(true))
+        if (window != m_main)
+            shown += (shown.empty() ? L"" : L" ") + ClassOf(window) + (IsWindowEnabled(window) ? L"" : L"(disabled)");
+    return shown.empty() ? L"nothing else shows" : L"also shown: " + shown;
 }
 
 bool CRandomUser::MainAlive() const
@@ -152,6 +184,10 @@ void CRandomUser::ClickAt(POINT screen, bool right)
 {
     MoveTo(screen);
     Sleep(kInputPaceMs);
+    if (!InputReachesOurs(&screen)) {
+        m_lastEvent += kHeldBack;
+        return;
+    }
     Mouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     Mouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
     Sleep(kInputPaceMs);
@@ -162,6 +198,10 @@ void CRandomUser::DragBetween(POINT from, POINT to)
     constexpr int kSteps = 5;
     MoveTo(from);
     Sleep(kInputPaceMs);
+    if (!InputReachesOurs(&from)) {
+        m_lastEvent += kHeldBack;
+        return;
+    }
     Mouse(MOUSEEVENTF_LEFTDOWN);
     for (int i = 1; i <= kSteps; ++i) {
         Sleep(kInputPaceMs);
@@ -174,6 +214,10 @@ void CRandomUser::DragBetween(POINT from, POINT to)
 
 void CRandomUser::PressKey(WORD key, bool withCtrl)
 {
+    if (!InputReachesOurs(nullptr)) {
+        m_lastEvent += kHeldBack;
+        return;
+    }
     std::vector<INPUT> inputs;
     auto add = [&](WORD k, bool up) {
         INPUT input{};
@@ -196,6 +240,10 @@ void CRandomUser::PressKey(WORD key, bool withCtrl)
 void CRandomUser::Wheel(POINT screen, int notches)
 {
     MoveTo(screen);
+    if (!InputReachesOurs(&screen)) {
+        m_lastEvent += kHeldBack;
+        return;
+    }
     Mouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches) * WHEEL_DELTA);
     Sleep(kInputPaceMs);
 }
@@ -241,7 +289,7 @@ bool CRandomUser::Step()
         return false;
     if (IsIconic(m_main)) {
         m_lastEvent = L"restored the minimised window";
-        PostMessageW(m_main, WM_SYSCOMMAND, SC_RESTORE, 0);
+        Restore();
         return true;
     }
     if (const HWND dialog = SystemDialog()) {
@@ -308,18 +356,25 @@ bool CRandomUser::Step()
 }
 
 // The window's thread keeps its focus below the window on a control that is hidden or disabled, itself or
-// through a parent: keys typed there reach nothing the user sees.
-bool CRandomUser::FocusStranded() const
+// through a parent: keys typed there reach nothing the user sees. Empty when it does not; else the focus's
+// line of windows up to the main window, for the report.
+std::wstring CRandomUser::StrandedFocus() const
 {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(m_main, nullptr), &info) || !info.hwndFocus ||
         !IsWindowVisible(m_main) || !IsWindowEnabled(m_main) || !IsChild(m_main, info.hwndFocus))
-        return false;
-    for (HWND at = info.hwndFocus; at && at != m_main; at = GetParent(at))
-        if (!(GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) || !IsWindowEnabled(at))
-            return true;
-    return false;
+        return {};
+    bool stranded = false;
+    std::wstring line;
+    for (HWND at = info.hwndFocus; at && at != m_main; at = GetParent(at)) {
+        const bool hidden = !(GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE);
+        const bool disabled = !IsWindowEnabled(at);
+        stranded = stranded || hidden || disabled;
+        line += (line.empty() ? L"" : L" in ") + ClassOf(at) + L" " + std::to_wstring(GetDlgCtrlID(at)) +
+                (hidden ? L" (hidden)" : L"") + (disabled ? L" (disabled)" : L"");
+    }
+    return stranded ? line : std::wstring();
 }
 
 std::wstring CRandomUser::Health()
@@ -346,8 +401,9 @@ std::wstring CRandomUser::Health()
                 otherUsable = otherUsable || IsWindowEnabled(window);
             }
             if (IsIconic(m_main)) {
-                PostMessageW(m_main, WM_SYSCOMMAND, SC_RESTORE, 0);
-                problem = L"the window stays minimised";
+                Restore();
+                problem = std::wstring(L"the window stays minimised (") +
+                          (IsWindowEnabled(m_main) ? L"enabled" : L"disabled") + L", " + ShownWindows() + L")";
                 return false;
             }
             if (!IsWindowVisible(m_main) && !otherShown) {
@@ -358,8 +414,8 @@ std::wstring CRandomUser::Health()
                 problem = L"the window is disabled and nothing else can be used (locked)";
                 return false;
             }
-            if (FocusStranded()) {
-                problem = L"the keyboard focus sits in a hidden or disabled part of the window";
+            if (const std::wstring focus = StrandedFocus(); !focus.empty()) {
+                problem = L"the keyboard focus sits in a hidden or disabled part of the window: " + focus;
                 return false;
             }
             return true;

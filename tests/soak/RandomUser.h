@@ -1,8 +1,9 @@
 // A user who clicks, drags and presses keys at random over whatever the main window's thread shows: the
 // main window on any screen, its rollouts, menus, message boxes and dialogs. It answers message boxes with
 // one of their buttons at random and counts each No to the question whether to save the scan (the only
-// answer that lets unsaved pages go); it cancels the system's own dialogs. After every event it checks that
-// the window still answers, is not locked (disabled with nothing else to use) and is not invisible.
+// answer that lets unsaved pages go); it cancels the system's own dialogs and gives them no input (a click
+// in the folder tree of Wine's Save As dialog can crash the program). After every event it checks that the
+// window still answers, is not locked (disabled with nothing else to use) and is not invisible.
 //
 // Runs on a thread of its own while the UI thread runs the window; reads window state only (never the
 // host's) and acts through real input, except for the system dialogs and a minimised window's restore.
@@ -45,11 +46,18 @@ public:
 private:
     std::vector<HWND> ThreadWindows(bool visibleOnly) const;
     HWND MessageBox() const;
+    static bool IsSystemDialog(HWND window);
     HWND SystemDialog() const;
+    // Whether input at this point (or keys, without one) reaches the thread's own windows. A system dialog
+    // opens a while after the event that asks for it, and events already under way would land in it; the
+    // user only ever cancels those dialogs, so this is asked again just before every press.
+    bool InputReachesOurs(const POINT* screen) const;
     HWND Menu() const;
     HWND Target() const;
     bool MainAlive() const;
-    bool FocusStranded() const;
+    void Restore() const;
+    std::wstring ShownWindows() const;
+    std::wstring StrandedFocus() const;
 
     void ClickAt(POINT screen, bool right = false);
     void DragBetween(POINT from, POINT to);
