@@ -16,7 +16,6 @@ using Quelto::SettingId;
 constexpr UINT kHeaderId = 1912;
 constexpr UINT kInputSizeId = 1021;
 constexpr UINT kOutputSizeId = 1913;
-constexpr UINT kScanAreaLabelId = 1066;
 constexpr UINT kXId = 1877;
 constexpr UINT kYId = 1878;
 constexpr UINT kWidthId = 1879;
@@ -63,7 +62,7 @@ protected:
         m_input->notifyHandler = this;
         m_output = AddComboBox(IDS_OUTPUT_PAGE_SIZE, SettingId::OutputPageSize, kOutputSizeId, 0, 1, 0);
         m_output->notifyHandler = this;
-        m_scanAreaLabel.Create(Handle(), kScanAreaLabelId, Text(IDS_SCAN_AREA), true,
+        m_scanAreaLabel.Create(Handle(), kCaptionClickCommand, Text(IDS_SCAN_AREA), true,
                                GetControlLayout(Place(0, 2.2, 0)), kLabelPoints);
         m_x = AddNumberEdit(IDS_SCAN_AREA_X, SettingId::ScanAreaX, kXId, 0, 3.2, 1);
         m_y = AddNumberEdit(IDS_SCAN_AREA_Y, SettingId::ScanAreaY, kYId, 4, 3.2, 1);
