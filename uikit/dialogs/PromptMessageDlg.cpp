@@ -8,7 +8,6 @@
 namespace {
 
 constexpr UINT kListId = 1843;
-constexpr UINT kMessageId = 1844;
 constexpr int kVisibleRows = 3;
 constexpr int kRowHeight = 25;
 constexpr float kMessagePoints = 10.0f;
@@ -41,7 +40,7 @@ bool CPromptMessageDlg::OnInitDialog()
                     {width - Scaled(104), buttonTop, Metric(MetricId::DialogButtonWidth), buttonHeight});
 
     const int caption = Metric(MetricId::CaptionHeight);
-    m_message.Create(Handle(), kMessageId, Framework::LoadText(IDS_ASK_SAVE_MODIFIED_SHORTCUTS), false,
+    m_message.Create(Handle(), kMessageTextId, Framework::LoadText(IDS_ASK_SAVE_MODIFIED_SHORTCUTS), false,
                      {Scaled(32), caption + Scaled(4), width - Scaled(60), caption - Scaled(20)}, kMessagePoints);
     // The list, the first tab stop, takes the focus.
     return true;
