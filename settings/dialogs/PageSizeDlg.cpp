@@ -5,6 +5,7 @@
 #include "settings/panels/PanelParts.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
+#include "uikit/bound/EditInput.h"
 
 #include "framework/Resources.h"
 
@@ -25,7 +26,7 @@ constexpr UINT kHeightId = 2130;
 constexpr UINT kUnitsId = 2131;
 constexpr int kFieldLength = 6;
 constexpr std::size_t kReadLength = 50;
-constexpr float kCentimetresPerInch = 2.54f;
+using EditInput::kCentimetresPerInch;
 constexpr float kThousandths = 1000.0f;
 constexpr int kButtonsAboveBottom = 40;
 constexpr int kOkWidth = 72;
