@@ -4,6 +4,7 @@
 #include "settings/rollouts/RolloutCreators.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/SettingControlIds.h"
 #include "settings/dialogs/PageSizeDlg.h"
 #include "uikit/Services.h"
 
@@ -14,7 +15,6 @@ namespace {
 using Quelto::SettingId;
 
 constexpr UINT kHeaderId = 1912;
-constexpr UINT kInputSizeId = 1021;
 constexpr UINT kOutputSizeId = 1913;
 constexpr UINT kXId = 1877;
 constexpr UINT kYId = 1878;
@@ -38,7 +38,7 @@ public:
             return true;
         CTavoComboBox* box = nullptr;
         SettingId setting{};
-        if (controlId == static_cast<int>(kInputSizeId)) {
+        if (controlId == static_cast<int>(kInputPageSizeId)) {
             box = m_input;
             setting = SettingId::InputPageSize;
         } else if (controlId == static_cast<int>(kOutputSizeId)) {
@@ -58,7 +58,7 @@ public:
 protected:
     void BuildRows() override
     {
-        m_input = AddComboBox(IDS_INPUT_PAGE_SIZE, SettingId::InputPageSize, kInputSizeId, 0, 0, 0);
+        m_input = AddComboBox(IDS_INPUT_PAGE_SIZE, SettingId::InputPageSize, kInputPageSizeId, 0, 0, 0);
         m_input->notifyHandler = this;
         m_output = AddComboBox(IDS_OUTPUT_PAGE_SIZE, SettingId::OutputPageSize, kOutputSizeId, 0, 1, 0);
         m_output->notifyHandler = this;
