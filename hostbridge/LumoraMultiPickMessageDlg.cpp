@@ -5,6 +5,7 @@
 #include "settings/ControlFactories.h"
 #include "uikit/Services.h"
 #include "uikit/dialogs/DialogSetup.h"
+#include "uikit/dialogs/MessageBoxLayout.h"
 
 #include <OrvanScanUI/Host.h>
 #include <OrvanScanUI/Images.h>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr UINT kContinueCommand = IDOK;
 constexpr UINT kStopCommand = IDNO;
-constexpr UINT kLabelId = 1844;
 constexpr float kTextPoints = 10.0f;
 
 using Quelto::SettingId;
@@ -52,7 +52,7 @@ bool CLumoraMultiPickMessageDlg::OnInitDialog()
 CLumoraLabel& CLumoraMultiPickMessageDlg::AddLabel(const std::wstring& text, const ControlBounds& bounds)
 {
     CLumoraLabel& label = m_labels.at(m_labelCount++);
-    if (label.Create(Handle(), kLabelId, text, false, bounds, kTextPoints))
+    if (label.Create(Handle(), kMessageTextId, text, false, bounds, kTextPoints))
         SetWindowLongW(label.Handle(), GWL_STYLE, GetWindowLongW(label.Handle(), GWL_STYLE) | SS_EDITCONTROL);
     return label;
 }

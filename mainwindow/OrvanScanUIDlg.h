@@ -51,7 +51,8 @@ public:
         kExitCommand = 1007,
         kScanCommand = 1012,
         kAddPagesCommand = 210,
-        kDeletePageCommand = 1023,
+        // The strip's menu deletes the selected pages as a click of this button does.
+        kDeletePageCommand = CThumbArea::kDeleteSelectedCommand,
         kMinimizeCommand = 1165,
         kSelectDeviceCommand = 288,
         kZoomSliderId = 1856,

@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
 #include "uikit/TextDrawer.h"
+#include "uikit/controls/LumoraLabel.h"
 #include "uikit/controls/RightToLeft.h"
 
 #include <OrvanScanUI/Host.h>

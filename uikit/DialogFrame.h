@@ -7,7 +7,7 @@
 //
 // The window is dragged by its strip: CaptionHitTest answers HTCAPTION over the top CaptionHeight pixels
 // (child windows keep their own hit testing). A child in the strip that reports clicks as
-// kCaptionClickCommand (a caption label with SS_NOTIFY) starts and stops a manual drag instead (CCaptionDrag).
+// kCaptionClickCommand (a notifying label, LumoraLabel.h) starts and stops a manual drag instead (CCaptionDrag).
 //
 // A derived dialog sizes the frame in its OnInitDialog (SetFrameSize), creates its controls and paints its
 // own content in PaintContent, over the frame's ground and under the border. Sizes are device pixels;
@@ -24,7 +24,6 @@
 #include <string>
 
 inline constexpr UINT kFrameCloseCommand = 1164;
-inline constexpr UINT kCaptionClickCommand = 1066;
 
 // HTCAPTION for a point (screen coordinates) in the top CaptionHeight pixels of the window's client area,
 // else the default hit test's answer.

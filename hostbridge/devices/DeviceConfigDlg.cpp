@@ -18,7 +18,6 @@ namespace {
 
 // Posted by the search worker as its last act: the outcome waits in m_outcome.
 constexpr UINT kSearchDone = WM_APP + 1;
-constexpr UINT kLabelId = 1066;
 constexpr int kListLeft = 40;
 constexpr int kListTop = 240;
 constexpr int kListRightInset = 40; // from the middle plus S(30)
@@ -133,20 +132,20 @@ void CDeviceConfigDlg::CreateControls()
     const int labelHeight = Metric(MetricId::DeviceConfigLabelHeight);
     const int listCaptionX = Metric(MetricId::DeviceConfigListCaptionX);
     const int listCaptionY = Metric(MetricId::DeviceConfigListCaptionY);
-    m_listCaption.Create(Handle(), kLabelId, Framework::LoadText(IDS_SELECT_DEVICE), true,
+    m_listCaption.Create(Handle(), kCaptionClickCommand, Framework::LoadText(IDS_SELECT_DEVICE), true,
                          {listCaptionX, listCaptionY, labelWidth, labelHeight}, kCaptionPoints);
-    m_detailsCaption.Create(Handle(), kLabelId, Framework::LoadText(IDS_DEVICE_DETAILS), true,
+    m_detailsCaption.Create(Handle(), kCaptionClickCommand, Framework::LoadText(IDS_DEVICE_DETAILS), true,
                             {Metric(MetricId::DeviceConfigDetailsCaptionX), listCaptionY, labelWidth, labelHeight},
                             kCaptionPoints);
-    m_progressLabel.Create(Handle(), kLabelId, std::wstring(), false,
+    m_progressLabel.Create(Handle(), kCaptionClickCommand, std::wstring(), false,
                            {Metric(MetricId::DeviceConfigProgressLabelX), Metric(MetricId::DeviceConfigProgressLabelY),
                             labelWidth, labelHeight});
-    m_findCaption.Create(Handle(), kLabelId, Framework::LoadText(IDS_FIND_DEVICE), true,
+    m_findCaption.Create(Handle(), kCaptionClickCommand, Framework::LoadText(IDS_FIND_DEVICE), true,
                          {Metric(MetricId::DeviceConfigFindCaptionX), Metric(MetricId::DeviceConfigFindCaptionY),
                           labelWidth, labelHeight},
                          kCaptionPoints);
     m_emptyLabel.Create(
-        Handle(), kLabelId, Framework::LoadText(IDS_NO_DEVICE_CONFIGURED), true,
+        Handle(), kCaptionClickCommand, Framework::LoadText(IDS_NO_DEVICE_CONFIGURED), true,
         {listCaptionX + Scaled(kEmptyLabelDx), listCaptionY + Scaled(kEmptyLabelDy), labelWidth, labelHeight},
         kCaptionPoints);
     m_marker.Create(m_list, IDC_DEVICE_MARKER, IDB_DEVICE_MARKER, false, POINT{-100, -100});

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kStatusRow = 7;
-constexpr UINT kLabelId = 1066;
 constexpr UINT kStatusIconId = 4;
 constexpr int kStatusIconX = 130;
 constexpr int kClosestStep = 25;
@@ -66,12 +65,12 @@ bool CDeviceDetails::Create(HWND parent, const RECT& place)
         y += Scaled(kDetailRows[row].step);
         const bool status = row == kStatusRow;
         m_captions[row].Create(
-            Handle(), kLabelId, Framework::LoadText(kDetailRows[row].caption), false,
+            Handle(), kCaptionClickCommand, Framework::LoadText(kDetailRows[row].caption), false,
             {captionX, y, captionWidth, status ? Metric(MetricId::DeviceDetailsStatusRowHeight) : rowHeight});
         const ControlBounds value = status ? ControlBounds{Metric(MetricId::DeviceDetailsStatusTextX), y + Scaled(2),
                                                            Metric(MetricId::DeviceDetailsStatusTextWidth), rowHeight}
                                            : ControlBounds{valueX, y, valueWidth, rowHeight};
-        m_values[row].Create(Handle(), kLabelId, std::wstring(), false, value);
+        m_values[row].Create(Handle(), kCaptionClickCommand, std::wstring(), false, value);
     }
     const int statusY = y;
     for (CLumoraImgButton* icon : {&m_availableIcon, &m_unavailableIcon}) {

@@ -21,8 +21,6 @@ using namespace MainWindow::ShortcutGeometry;
 
 namespace {
 
-// The title, the hint and the "modified" label answer no command: they share one id.
-constexpr UINT kCaptionLabelId = 1066;
 constexpr int kToolTipWidth = 300;
 constexpr int kWheelLinesPerNotch = 3;
 
@@ -103,12 +101,12 @@ bool CShortcutArea::OnInitDialog()
     m_toolTip.AddTool(m_new.Handle(), Framework::LoadText(IDS_TIP_NEW_SHORTCUT));
     m_toolTip.Activate(true);
 
-    m_title.Create(self, kCaptionLabelId, Framework::LoadText(IDS_SCAN_SHORTCUTS), false,
+    m_title.Create(self, kCaptionClickCommand, Framework::LoadText(IDS_SCAN_SHORTCUTS), false,
                    {Scaled(kListLeft), Scaled(kTitleTop), Scaled(kTitleWidth), Scaled(kCaptionHeight)}, 12.0f);
-    m_hint.Create(self, kCaptionLabelId, Framework::LoadText(IDS_SCAN_SHORTCUTS_HINT), false,
+    m_hint.Create(self, kCaptionClickCommand, Framework::LoadText(IDS_SCAN_SHORTCUTS_HINT), false,
                   {Scaled(kListLeft), Scaled(kHintTop), Scaled(kHintWidth), Scaled(kCaptionHeight)}, 10.0f);
     m_hint.SetTextColour(kHintColour);
-    m_modified.Create(self, kCaptionLabelId, {}, false,
+    m_modified.Create(self, kCaptionClickCommand, {}, false,
                       {Metric(MetricId::ShortcutModifiedX), Scaled(kHintTop), Metric(MetricId::ShortcutModifiedWidth),
                        Scaled(kModifiedHeight)},
                       10.0f);

@@ -13,7 +13,8 @@
 //
 // The main window owns one: Create places it, UpdateLayout follows setting ViewerClosed, the main window
 // shows and hides it. It hears WM_COMMAND ids from the strip: kPageCounterCommand after every change,
-// kUpdateControlsCommand, kDeleteSelectedCommand, kRotateLeftCommand, kRotateRightCommand. UI thread only.
+// kUpdateControlsCommand, kDeleteSelectedCommand (a click of its delete button), and the adjustments strip's
+// rotate commands (CAdjustmentsBody), which it passes on to that strip. UI thread only.
 #pragma once
 
 #include "mainwindow/thumbnails/StretchedPicture.h"
@@ -36,8 +37,6 @@ public:
     static constexpr UINT kPageCounterCommand = 1847;
     static constexpr UINT kUpdateControlsCommand = 1852;
     static constexpr UINT kDeleteSelectedCommand = 1023;
-    static constexpr UINT kRotateLeftCommand = 1079;
-    static constexpr UINT kRotateRightCommand = 1110;
 
     // The context menu's commands.
     enum MenuCommand : UINT

@@ -5,6 +5,7 @@
 #include "framework/ScopedHandle.h"
 #include "mainwindow/HostQueries.h"
 #include "resources/ResourceIds.h"
+#include "settings/panels/AdjustmentsBody.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
 
@@ -121,10 +122,10 @@ void CThumbArea::OnContextMenu(HWND, POINT screenPoint)
             NotifyParent(kUpdateControlsCommand, true);
             break;
         case RotateLeft:
-            NotifyParent(kRotateLeftCommand);
+            NotifyParent(CAdjustmentsBody::kRotateLeftCommand);
             break;
         case RotateRight:
-            NotifyParent(kRotateRightCommand);
+            NotifyParent(CAdjustmentsBody::kRotateRightCommand);
             break;
         default:
             break;

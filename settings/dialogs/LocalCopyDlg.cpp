@@ -1,6 +1,7 @@
 #include "settings/dialogs/LocalCopyDlg.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/SettingControlIds.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 using Quelto::SettingId;
 
-constexpr UINT kFolderId = 1159;
-constexpr UINT kBrowseId = 1168;
-constexpr UINT kShowSaveAsId = 1161;
-constexpr UINT kAfterSavingId = 1157;
 constexpr int kWidth = 425;
 constexpr int kHeight = 512;
 constexpr int kOkX = 200;
@@ -50,8 +47,9 @@ bool CLocalCopyDlg::OnInitDialog()
     SetCaption(Framework::LoadText(IDS_CONFIGURE_LOCAL_COPY));
 
     m_folder = CreateBoundEdit(this, EditKind::Text, Framework::LoadText(IDS_SAVE_TO_FOLDER), SettingId::SaveToFolder,
-                               kFolderId, At(0, 0.5, 0));
-    m_browse = CreateButton(this, ButtonKind::Secondary, Framework::LoadText(IDS_BROWSE), kBrowseId, At(1, 1.2, 1));
+                               kSaveToFolderId, At(0, 0.5, 0));
+    m_browse =
+        CreateButton(this, ButtonKind::Secondary, Framework::LoadText(IDS_BROWSE), kBrowseFolderId, At(1, 1.2, 1));
     m_showSaveAs = CreateBoundCheckBox(this, Framework::LoadText(IDS_SHOW_SAVE_AS_DIALOG), SettingId::ShowSaveAsDialog,
                                        kShowSaveAsId, At(0, 2, 0));
     m_afterSaving = CreateBoundRadioGroup(this, Framework::LoadText(IDS_AFTER_SAVING), SettingId::AfterSaving,
@@ -71,7 +69,7 @@ bool CLocalCopyDlg::OnInitDialog()
 
 bool CLocalCopyDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == kBrowseId && HIWORD(wParam) == BN_CLICKED) {
+    if (LOWORD(wParam) == kBrowseFolderId && HIWORD(wParam) == BN_CLICKED) {
         OnBrowse();
         return true;
     }

@@ -5,6 +5,7 @@
 #include "settings/panels/PanelParts.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Services.h"
+#include "uikit/bound/EditInput.h"
 
 #include "framework/Resources.h"
 
@@ -23,10 +24,9 @@ using Quelto::SettingId;
 constexpr UINT kWidthId = 2129;
 constexpr UINT kHeightId = 2130;
 constexpr UINT kUnitsId = 2131;
-constexpr UINT kLabelId = 1066;
 constexpr int kFieldLength = 6;
 constexpr std::size_t kReadLength = 50;
-constexpr float kCentimetresPerInch = 2.54f;
+using EditInput::kCentimetresPerInch;
 constexpr float kThousandths = 1000.0f;
 constexpr int kButtonsAboveBottom = 40;
 constexpr int kOkWidth = 72;
@@ -100,7 +100,7 @@ bool CPageSizeDlg::OnInitDialog()
     SendMessageW(self, DM_SETDEFID, IDOK, 0);
 
     m_title.Create(
-        self, kLabelId, Framework::LoadText(IDS_CUSTOM_SCAN_SIZE), true,
+        self, kCaptionClickCommand, Framework::LoadText(IDS_CUSTOM_SCAN_SIZE), true,
         {Metric(MetricId::PageSizeTitleX), Scaled(kTitleY),
          ChildRectIn(CloseButton().Handle(), self).left - Scaled(kTitleRightMargin) - Metric(MetricId::PageSizeTitleX),
          Metric(MetricId::ControlHeight)},
@@ -108,11 +108,11 @@ bool CPageSizeDlg::OnInitDialog()
     const int labelX = Metric(MetricId::PageSizeCaptionX);
     const int labelWidth = Metric(MetricId::PageSizeFieldX) - labelX;
     const int labelHeight = Metric(MetricId::ControlHeight);
-    m_widthLabel.Create(self, kLabelId, Framework::LoadText(IDS_WIDTH), false,
+    m_widthLabel.Create(self, kCaptionClickCommand, Framework::LoadText(IDS_WIDTH), false,
                         {labelX, Scaled(kWidthLabelY), labelWidth, labelHeight});
-    m_heightLabel.Create(self, kLabelId, Framework::LoadText(IDS_HEIGHT), false,
+    m_heightLabel.Create(self, kCaptionClickCommand, Framework::LoadText(IDS_HEIGHT), false,
                          {labelX, Scaled(kHeightLabelY), labelWidth, labelHeight});
-    m_unitsLabel.Create(self, kLabelId, Framework::LoadText(IDS_EDGE_UNITS), false,
+    m_unitsLabel.Create(self, kCaptionClickCommand, Framework::LoadText(IDS_EDGE_UNITS), false,
                         {labelX, Scaled(kUnitsLabelY), labelWidth, labelHeight});
     Sync();
     SetFocus(m_width->Handle());

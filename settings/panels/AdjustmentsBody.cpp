@@ -2,6 +2,7 @@
 
 #include "resources/ResourceIds.h"
 #include "settings/ControlFactories.h"
+#include "settings/SettingControlIds.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Painting.h"
 #include "uikit/Services.h"
@@ -16,15 +17,6 @@ namespace {
 
 using Quelto::Notice;
 using Quelto::SettingId;
-
-constexpr UINT kAutoExposureId = 1039;
-constexpr UINT kBrightnessId = 1042;
-constexpr UINT kContrastId = 1045;
-constexpr UINT kMidtoneId = 1048;
-constexpr UINT kAutoThresholdId = 1034;
-constexpr UINT kThresholdId = 1838;
-constexpr UINT kFileTypeId = 1077;
-constexpr UINT kSendToId = 1118;
 
 constexpr int kCardX = 20;
 constexpr int kCardMargin = 40;

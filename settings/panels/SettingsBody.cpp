@@ -2,6 +2,7 @@
 
 #include "resources/ResourceIds.h"
 #include "settings/ControlFactories.h"
+#include "settings/SettingControlIds.h"
 #include "settings/dialogs/PageSizeDlg.h"
 #include "uikit/CommonUI.h"
 #include "uikit/Painting.h"
@@ -17,14 +18,6 @@ namespace {
 using Quelto::Notice;
 using Quelto::SettingId;
 
-constexpr UINT kItemTypeId = 1009;
-constexpr UINT kPageSizeId = 1021;
-constexpr UINT kSourceId = 1078;
-constexpr UINT kPageSidesId = 1080;
-constexpr UINT kAutoOrientId = 2128;
-constexpr UINT kColorModeId = 1010;
-constexpr UINT kFileTypeId = 1077;
-constexpr UINT kSendToId = 1118;
 constexpr UINT kShowViewerId = 1025;
 constexpr UINT kTitleId = static_cast<UINT>(-1);
 
@@ -81,8 +74,8 @@ bool CSettingsBody::OnInitDialog()
     const bool twain = g_host->IsTwainMode();
     m_itemType =
         CreateBoundComboBox(this, Framework::LoadText(IDS_ITEM_TYPE), SettingId::ItemType, kItemTypeId, Body(0, 0));
-    m_pageSize = CreateBoundComboBox(this, Framework::LoadText(IDS_PAGE_SIZE), SettingId::InputPageSize, kPageSizeId,
-                                     Body(0, 1));
+    m_pageSize = CreateBoundComboBox(this, Framework::LoadText(IDS_PAGE_SIZE), SettingId::InputPageSize,
+                                     kInputPageSizeId, Body(0, 1));
     m_pageSize->notifyHandler = this;
     if (g_settings->IsSupported(SettingId::Source))
         m_source = CreateBoundComboBox(this, Framework::LoadText(IDS_SOURCE), SettingId::Source, kSourceId, Body(0, 2));
@@ -220,7 +213,7 @@ void CSettingsBody::OnMessage(Notice code, int argument)
 
 bool CSettingsBody::OnNotify(int controlId, int value)
 {
-    if (controlId != static_cast<int>(kPageSizeId) || value != Quelto::kCustomPageSize)
+    if (controlId != static_cast<int>(kInputPageSizeId) || value != Quelto::kCustomPageSize)
         return true;
     if (runCustomPageSize && runCustomPageSize(Handle())) {
         g_settings->SetValue(SettingId::InputPageSize, Quelto::kCustomPageSize);

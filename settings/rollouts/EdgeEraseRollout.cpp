@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/panels/PanelParts.h"
 #include "uikit/Services.h"
+#include "uikit/bound/EditInput.h"
 #include "uikit/controls/NotifyHandler.h"
 
 #include <array>
@@ -24,7 +25,7 @@ constexpr UINT kRightId = 1098;
 constexpr UINT kBottomId = 1096;
 constexpr UINT kFillColorId = 1101;
 constexpr UINT kUnitsId = 1848;
-constexpr float kCentimetresPerInch = 2.54f;
+using EditInput::kCentimetresPerInch;
 constexpr int kMarginTextLimit = 50;
 
 class CEdgeEraseRollout final : public CFeatureDlg, public CNotifyHandler

@@ -2,16 +2,13 @@
 #include "settings/rollouts/RolloutCreators.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/SettingControlIds.h"
 
 namespace {
 
 using Quelto::SettingId;
 
 constexpr UINT kHeaderId = 1121;
-constexpr UINT kAutoId = 1039;
-constexpr UINT kBrightnessId = 1042;
-constexpr UINT kContrastId = 1045;
-constexpr UINT kMidtoneId = 1048;
 
 class CExposureRollout final : public CFeatureDlg
 {
@@ -21,7 +18,7 @@ public:
 protected:
     void BuildRows() override
     {
-        m_auto = AddCheckBox(IDS_AUTO_EXPOSURE, SettingId::AutoExposure, kAutoId, 0, 0, 0);
+        m_auto = AddCheckBox(IDS_AUTO_EXPOSURE, SettingId::AutoExposure, kAutoExposureId, 0, 0, 0);
         m_brightness =
             AddIconSlider(IDS_BRIGHTNESS, IDB_BRIGHTNESS_ICONS, SettingId::Brightness, kBrightnessId, 0, 1, 4);
         m_contrast = AddIconSlider(IDS_CONTRAST, IDB_CONTRAST_ICONS, SettingId::Contrast, kContrastId, 0, 2, 4);

@@ -3,6 +3,7 @@
 
 #include "foundation/utils/Text.h"
 #include "resources/ResourceIds.h"
+#include "settings/SettingControlIds.h"
 #include "uikit/Services.h"
 
 #include <OrvanScanUI/SettingId.h>
@@ -15,7 +16,6 @@ constexpr UINT kHeaderId = 1078;
 constexpr UINT kSeparateFilesId = 1154;
 constexpr UINT kSizeQualityId = 1846;
 constexpr UINT kOcrLanguageId = 3000;
-constexpr UINT kFileTypeId = 1077;
 
 // The name of exactly one file type; none for several or an unknown one.
 UINT FileTypeName(int fileType)

@@ -3,6 +3,7 @@
 #include "settings/rollouts/RolloutCreators.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/SettingControlIds.h"
 #include "uikit/Services.h"
 
 #include <array>
@@ -12,7 +13,6 @@ namespace {
 using Quelto::SettingId;
 
 constexpr UINT kHeaderId = 1172;
-constexpr UINT kAutoOrientId = 2128;
 constexpr UINT kOrientationId = 1069;
 constexpr UINT kFeederId = 1075;
 constexpr UINT kFlatbedId = 1024;

@@ -4,6 +4,7 @@
 #include "settings/rollouts/RolloutCreators.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/SettingControlIds.h"
 #include "settings/dialogs/PageSizeDlg.h"
 #include "uikit/Services.h"
 
@@ -14,9 +15,7 @@ namespace {
 using Quelto::SettingId;
 
 constexpr UINT kHeaderId = 1912;
-constexpr UINT kInputSizeId = 1021;
 constexpr UINT kOutputSizeId = 1913;
-constexpr UINT kScanAreaLabelId = 1066;
 constexpr UINT kXId = 1877;
 constexpr UINT kYId = 1878;
 constexpr UINT kWidthId = 1879;
@@ -39,7 +38,7 @@ public:
             return true;
         CTavoComboBox* box = nullptr;
         SettingId setting{};
-        if (controlId == static_cast<int>(kInputSizeId)) {
+        if (controlId == static_cast<int>(kInputPageSizeId)) {
             box = m_input;
             setting = SettingId::InputPageSize;
         } else if (controlId == static_cast<int>(kOutputSizeId)) {
@@ -59,11 +58,11 @@ public:
 protected:
     void BuildRows() override
     {
-        m_input = AddComboBox(IDS_INPUT_PAGE_SIZE, SettingId::InputPageSize, kInputSizeId, 0, 0, 0);
+        m_input = AddComboBox(IDS_INPUT_PAGE_SIZE, SettingId::InputPageSize, kInputPageSizeId, 0, 0, 0);
         m_input->notifyHandler = this;
         m_output = AddComboBox(IDS_OUTPUT_PAGE_SIZE, SettingId::OutputPageSize, kOutputSizeId, 0, 1, 0);
         m_output->notifyHandler = this;
-        m_scanAreaLabel.Create(Handle(), kScanAreaLabelId, Text(IDS_SCAN_AREA), true,
+        m_scanAreaLabel.Create(Handle(), kCaptionClickCommand, Text(IDS_SCAN_AREA), true,
                                GetControlLayout(Place(0, 2.2, 0)), kLabelPoints);
         m_x = AddNumberEdit(IDS_SCAN_AREA_X, SettingId::ScanAreaX, kXId, 0, 3.2, 1);
         m_y = AddNumberEdit(IDS_SCAN_AREA_Y, SettingId::ScanAreaY, kYId, 4, 3.2, 1);

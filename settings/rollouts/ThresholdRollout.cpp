@@ -2,14 +2,13 @@
 #include "settings/rollouts/RolloutCreators.h"
 
 #include "resources/ResourceIds.h"
+#include "settings/SettingControlIds.h"
 
 namespace {
 
 using Quelto::SettingId;
 
 constexpr UINT kHeaderId = 1086;
-constexpr UINT kAutoId = 1034;
-constexpr UINT kThresholdId = 1838;
 constexpr UINT kEnhanceId = 1035;
 
 class CThresholdRollout final : public CFeatureDlg
@@ -20,7 +19,7 @@ public:
 protected:
     void BuildRows() override
     {
-        m_auto = AddCheckBox(IDS_AUTO_THRESHOLD, SettingId::AutoThreshold, kAutoId, 0, 0, 0);
+        m_auto = AddCheckBox(IDS_AUTO_THRESHOLD, SettingId::AutoThreshold, kAutoThresholdId, 0, 0, 0);
         m_threshold = AddIconSlider(IDS_THRESHOLD, IDB_BRIGHTNESS_ICONS, SettingId::Threshold, kThresholdId, 0, 1, 4);
         m_enhance = AddCheckBox(IDS_ENHANCE_CONTENT, SettingId::EnhanceContent, kEnhanceId, 0, 2, 0);
         AddTooltip(m_enhance, IDS_TIP_ENHANCE_CONTENT);

@@ -2,6 +2,7 @@
 // destination. Saving to a folder shows the folder, Browse, the Save As option and what follows saving; any
 // other destination shows the local copy with its set-up, and destinations past the first two a Configure
 // button that hands over to the host. The groups follow Send To, the local-copy switch and the shortcut.
+#include "settings/SettingControlIds.h"
 #include "settings/tabs/DetailTabs.h"
 #include "settings/tabs/RowsTab.h"
 
@@ -20,12 +21,7 @@ namespace {
 using Quelto::Notice;
 using Quelto::SettingId;
 
-constexpr UINT kSendToId = 1118;
 constexpr UINT kConfigureId = 1094;
-constexpr UINT kFolderId = 1159;
-constexpr UINT kBrowseId = 1168;
-constexpr UINT kShowSaveAsId = 1161;
-constexpr UINT kAfterSavingId = 1157;
 constexpr UINT kLocalCopyId = 1160;
 constexpr UINT kSetupLocalCopyId = 1888;
 constexpr int kEmailDestination = 1;
@@ -80,9 +76,9 @@ protected:
         m_configure = KeepButton(CreateButton(this, ButtonKind::Secondary, Framework::LoadText(IDS_CONFIGURE),
                                               kConfigureId, Tab(5, 2.4, 2)));
         m_folder = Keep(CreateBoundEdit(this, EditKind::Text, Framework::LoadText(IDS_SAVE_TO_FOLDER),
-                                        SettingId::SaveToFolder, kFolderId, Tab(0, 3.6, 0)));
-        m_browse = KeepButton(
-            CreateButton(this, ButtonKind::Secondary, Framework::LoadText(IDS_BROWSE), kBrowseId, Tab(2, 4.2, 2)));
+                                        SettingId::SaveToFolder, kSaveToFolderId, Tab(0, 3.6, 0)));
+        m_browse = KeepButton(CreateButton(this, ButtonKind::Secondary, Framework::LoadText(IDS_BROWSE),
+                                           kBrowseFolderId, Tab(2, 4.2, 2)));
         m_showSaveAs = Keep(CreateBoundCheckBox(this, Framework::LoadText(IDS_SHOW_SAVE_AS_DIALOG),
                                                 SettingId::ShowSaveAsDialog, kShowSaveAsId, Tab(0, 4.8, 0)));
         m_afterSaving = Keep(CreateBoundRadioGroup(this, Framework::LoadText(IDS_AFTER_SAVING), SettingId::AfterSaving,

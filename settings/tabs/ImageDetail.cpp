@@ -2,6 +2,7 @@
 // detection, exposure, halftone, black-and-white threshold), then colour dropout and moire reduction. The
 // colour-mode rows are re-arranged under the colour mode at every change of it, of the automatic output
 // modes and of the current shortcut; the resolution is guarded against values the host finds too high.
+#include "settings/SettingControlIds.h"
 #include "settings/tabs/DetailTabs.h"
 #include "settings/tabs/RowsTab.h"
 
@@ -21,7 +22,6 @@ using Quelto::Notice;
 using Quelto::SettingId;
 
 constexpr UINT kResolutionId = 1011;
-constexpr UINT kColorModeId = 1010;
 constexpr UINT kHalftoneId = 1052;
 constexpr UINT kReduceMoireId = 1013;
 

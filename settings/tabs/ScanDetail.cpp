@@ -1,5 +1,6 @@
 // The Scan tab: what is scanned and from where, then the output page size, orientation, merge and misfeed
 // rollouts. Rows follow one another; a feature the store does not support takes no row.
+#include "settings/SettingControlIds.h"
 #include "settings/tabs/DetailTabs.h"
 #include "settings/tabs/RowsTab.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 using Quelto::Notice;
 using Quelto::SettingId;
-
-constexpr UINT kItemTypeId = 1009;
-constexpr UINT kSourceId = 1078;
-constexpr UINT kPageSidesId = 1080;
-constexpr UINT kInputPageSizeId = 1021;
 
 bool Supported(SettingId id)
 {

@@ -5,7 +5,9 @@
 #include "DialogDriver.h"
 #include "hostbridge/LumoraMultiPickMessageDlg.h"
 #include "uikit/CommonUI.h"
+#include "uikit/DialogFrame.h"
 #include "uikit/Services.h"
+#include "uikit/dialogs/MessageBoxLayout.h"
 
 #include "samplehost/services/SampleHost.h"
 
@@ -25,7 +27,7 @@ std::vector<std::wstring> LabelTexts(HWND dialog)
     std::vector<std::wstring> texts;
     for (HWND child = FindWindowExW(dialog, nullptr, L"Static", nullptr); child;
          child = FindWindowExW(dialog, child, L"Static", nullptr)) {
-        if (GetDlgCtrlID(child) == 1844)
+        if (GetDlgCtrlID(child) == kMessageTextId)
             texts.push_back(TextOf(child));
     }
     return texts;
@@ -49,7 +51,7 @@ TEST(MultiPick, TheNoticeAsksToContinueOrStop)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(ClientSize(dialog).cx, Metric(MetricId::MultiPickNoticeWidth));
         EXPECT_EQ(ClientSize(dialog).cy, Metric(MetricId::MultiPickNoticeHeight));
-        EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, 1164))) << "the notice has no close button";
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kFrameCloseCommand))) << "the notice has no close button";
         switch (way) {
         case Way::Continue:
             ClickCentre(GetDlgItem(dialog, IDOK));
@@ -116,7 +118,7 @@ TEST(MultiPick, TheRecoveryDialogClearsTheChoiceReportsThePagesAndAnswers)
         EXPECT_TRUE(PumpUntil([&] { return host.Settings().GetValue(SettingId::MultipickRecovery) == 2; }));
 
         if (twoSided)
-            ClickCentre(GetDlgItem(dialog, 1164));
+            ClickCentre(GetDlgItem(dialog, kFrameCloseCommand));
         else
             PressKey(VK_RETURN);
         EXPECT_EQ(run.Result(), twoSided ? IDCANCEL : IDYES);

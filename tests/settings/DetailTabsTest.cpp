@@ -11,6 +11,7 @@
 #include "settings/dialogs/PageSizeDlg.h"
 #include "settings/panels/PanelParts.h"
 #include "uikit/Painting.h"
+#include "uikit/controls/LumoraLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -428,7 +429,7 @@ TEST_F(DetailTabsTest, OutputPageSizeShowsTheScanAreaForItsSizeAndKeepsTheCustom
     for (const int size : {SampleHost::PageSize::ScanArea, SampleHost::PageSize::SameAsInput}) {
         services.Store().SetValue(SettingId::OutputPageSize, size);
         rollout.UpdateUpward(static_cast<int>(SettingId::OutputPageSize));
-        for (const UINT id : {1066u, 1877u, 1878u, 1879u, 1880u, 1881u})
+        for (const UINT id : {kCaptionClickCommand, 1877u, 1878u, 1879u, 1880u, 1881u})
             EXPECT_EQ(Shown(GetDlgItem(rollout.Handle(), static_cast<int>(id))), size == SampleHost::PageSize::ScanArea)
                 << size << " " << id;
         EXPECT_EQ(rollout.HeaderText(), TextOf(output));

@@ -9,6 +9,7 @@
 #include "uikit/CommonUI.h"
 #include "uikit/DialogFrame.h"
 #include "uikit/Services.h"
+#include "uikit/controls/LumoraLabel.h"
 
 #include <gtest/gtest.h>
 

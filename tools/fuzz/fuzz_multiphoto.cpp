@@ -15,6 +15,8 @@ namespace {
 
 constexpr uint32_t kLargestSide = 256;
 constexpr size_t kBlockValues = 64;
+// Each row of blocks starts this many values further on than the one above it, so that rows differ.
+constexpr size_t kRowOfBlocksStep = 7;
 
 } // namespace
 
@@ -27,11 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const size_t bytes = image.height == 0 ? 0 : static_cast<size_t>(image.bytes_per_line) * (image.height - 1) + row;
     const std::vector<uint8_t> values = in.pixels(kBlockValues);
+    // A block's width in bytes: its side for each byte of a pixel and one side more, which keeps a pixel
+    // size of 0 from dividing by zero.
+    const size_t blockBytes = static_cast<size_t>(block) * (image.bytes_per_pixel + 1);
     std::vector<uint8_t> pixels(bytes);
     for (size_t i = 0; i < bytes; ++i) {
         const size_t y = i / (image.bytes_per_line == 0 ? 1 : image.bytes_per_line);
         const size_t x = i % (image.bytes_per_line == 0 ? 1 : image.bytes_per_line);
-        pixels[i] = values[(y / block * 7 + x / (block * (image.bytes_per_pixel + 1))) % kBlockValues];
+        pixels[i] = values[(y / block * kRowOfBlocksStep + x / blockBytes) % kBlockValues];
     }
     image.pixels = in.byte() == 0xFF || pixels.empty() ? nullptr : pixels.data();
 

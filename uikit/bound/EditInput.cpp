@@ -173,18 +173,19 @@ int ShownThousandths(int stored, bool centimetres) noexcept
 {
     if (!centimetres)
         return stored;
-    const float product = static_cast<float>(stored) * 2.54f;
+    const float product = static_cast<float>(stored) * kCentimetresPerInch;
     return static_cast<int>(static_cast<double>(product) - 0.5);
 }
 
 int InchThousandths(int shownCentimetres) noexcept
 {
+    // In double: the float constant holds 2.54 to seven figures only, too few for large values.
     return AddHalfAndTruncate(shownCentimetres / 2.54);
 }
 
 int CentimetreEnd(int end) noexcept
 {
-    const float product = static_cast<float>(end) * 2.54f;
+    const float product = static_cast<float>(end) * kCentimetresPerInch;
     return AddHalfAndTruncate(static_cast<double>(product));
 }
 

@@ -24,6 +24,9 @@ enum class EditKind : int
 
 namespace EditInput {
 
+// In float, as the page size and the fields' float conversions use it.
+inline constexpr float kCentimetresPerInch = 2.54f;
+
 // The check that each change of the text goes through. The whole-number and measurement checks need the
 // setting's range and belong to their own kinds; a plain float and a text are checked as if they had no
 // range, and an angle or a code not at all (a code is checked when it is left).

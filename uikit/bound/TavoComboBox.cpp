@@ -3,6 +3,7 @@
 #include "foundation/utils/Text.h"
 #include "resources/ResourceIds.h"
 #include "uikit/Services.h"
+#include "uikit/bound/EditInput.h"
 #include "uikit/bound/FittedText.h"
 
 #include <OrvanScanUI/Host.h>
@@ -104,8 +105,8 @@ std::wstring CTavoComboBox::CustomPageSizeText() const
     float width = Store().GetFloat(SettingId::CustomWidth);
     float height = Store().GetFloat(SettingId::CustomHeight);
     if (!inches) {
-        width *= 2.54f;
-        height *= 2.54f;
+        width *= EditInput::kCentimetresPerInch;
+        height *= EditInput::kCentimetresPerInch;
     }
     const std::wstring unit = HostText(inches ? IDS_UNIT_INCHES : IDS_UNIT_CENTIMETRES);
     const std::wstring format = HostText(IDS_CUSTOM_PAGE_SIZE);

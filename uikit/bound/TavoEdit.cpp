@@ -19,6 +19,16 @@ constexpr int kTextLimit = 150;
 constexpr UINT kErrorStyle = MB_ICONERROR;
 constexpr UINT kCancelButtonId = IDCANCEL;
 
+// The caption's line above the field, a little to the left of it. When the field is enabled or disabled,
+// the caption is repainted over the field's width and as far again to the right as a long caption runs.
+constexpr int kCaptionHeight = 20;
+constexpr int kCaptionIndent = 2;
+constexpr int kCaptionOverhang = 82;
+// A caption is one line that is never cut.
+constexpr float kUnboundedWidth = 10000.0f;
+const Gdiplus::Color kEnabledText(255, 0, 0, 0);
+const Gdiplus::Color kDisabledText(255, 140, 140, 140);
+
 bool Between(SettingId id, SettingId first, SettingId last)
 {
     return ToInt(id) >= ToInt(first) && ToInt(id) <= ToInt(last);
@@ -70,10 +80,12 @@ bool CTavoEdit::Create(const std::wstring& caption, HWND parent, SettingId setti
         SetWindowLongW(Handle(), GWL_EXSTYLE, exStyle & ~(WS_EX_LAYOUTRTL | WS_EX_RTLREADING));
     }
     m_editRect = bounds.Rect();
-    m_captionArea = {bounds.x, bounds.y - Scaled(20), bounds.x + bounds.width + Scaled(82), bounds.y + bounds.height};
+    m_captionArea = {bounds.x, bounds.y - Scaled(kCaptionHeight), bounds.x + bounds.width + Scaled(kCaptionOverhang),
+                     bounds.y + bounds.height};
     m_parent = parent;
     m_caption = caption;
-    m_captionAt = {static_cast<float>(bounds.x - Scaled(2)), static_cast<float>(bounds.y - Scaled(20))};
+    m_captionAt = {static_cast<float>(bounds.x - Scaled(kCaptionIndent)),
+                   static_cast<float>(bounds.y - Scaled(kCaptionHeight))};
     SetLimitText(kTextLimit);
     // Only the reload: the node waits for its owner's first sync.
     NeedsRefresh();
@@ -105,11 +117,6 @@ bool CTavoEdit::HasRange(int& low, int& high) const
     return Store().GetRange(Setting(), low, high);
 }
 
-std::wstring CTavoEdit::WholeText() const
-{
-    return Text();
-}
-
 void CTavoEdit::ShowText(const std::wstring& text)
 {
     m_changeSuppressed = true;
@@ -129,6 +136,22 @@ void CTavoEdit::ShowStoredMeasurement()
     ShowText(EditInput::FormatDecimal(shown / 1000.0, m_decimalSeparator));
 }
 
+void CTavoEdit::ShowInchFloat()
+{
+    const float shown = IsOn(SettingId::PageSizeUnits) ? m_inchFloat * EditInput::kCentimetresPerInch : m_inchFloat;
+    ShowText(EditInput::FormatDecimal(shown, m_decimalSeparator));
+}
+
+bool CTavoEdit::ToShownRange(int& low, int& high) const
+{
+    const bool centimetres = IsCentimetres();
+    if (centimetres) {
+        low = EditInput::CentimetreEnd(low);
+        high = EditInput::CentimetreEnd(high);
+    }
+    return centimetres;
+}
+
 bool CTavoEdit::NeedsRefresh()
 {
     if (m_reloadSuspended)
@@ -142,20 +165,17 @@ bool CTavoEdit::NeedsRefresh()
         break;
     case EditKind::Measurement:
     case EditKind::Angle:
-        m_number = EditInput::ShownThousandths(Store().GetValue(Setting()), IsCentimetres());
-        ShowText(EditInput::FormatDecimal(m_number / 1000.0, m_decimalSeparator));
+        ShowStoredMeasurement();
         break;
-    case EditKind::PageSize: {
+    case EditKind::PageSize:
         m_inchFloat = Store().GetFloat(Setting());
-        m_shownFloat = IsOn(SettingId::PageSizeUnits) ? m_inchFloat * 2.54f : m_inchFloat;
-        ShowText(EditInput::FormatDecimal(m_shownFloat, m_decimalSeparator));
+        ShowInchFloat();
         break;
-    }
     case EditKind::Text:
     case EditKind::Code: {
         std::wstring stored;
         Store().GetString(stored, Setting());
-        if (WholeText() != stored)
+        if (Text() != stored)
             ShowText(stored);
         m_typed = false;
         break;
@@ -177,8 +197,8 @@ void CTavoEdit::DrawCaption(Gdiplus::Graphics& graphics) const
     if (!IsWindowVisible(Handle()))
         return;
     TextStyle style;
-    style.color = IsWindowEnabled(Handle()) ? Gdiplus::Color(255, 0, 0, 0) : Gdiplus::Color(255, 140, 140, 140);
-    const float height = static_cast<float>(Scaled(20));
+    style.color = IsWindowEnabled(Handle()) ? kEnabledText : kDisabledText;
+    const float height = static_cast<float>(Scaled(kCaptionHeight));
     if (m_parent != nullptr && (GetWindowLongW(m_parent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0) {
         RECT client{};
         GetClientRect(m_parent, &client);
@@ -187,7 +207,7 @@ void CTavoEdit::DrawCaption(Gdiplus::Graphics& graphics) const
         DrawUiText(graphics, m_caption, Gdiplus::RectF(0.0f, m_captionAt.Y, right, height), style);
         return;
     }
-    DrawUiText(graphics, m_caption, Gdiplus::RectF(m_captionAt.X, m_captionAt.Y, 10000.0f, height), style);
+    DrawUiText(graphics, m_caption, Gdiplus::RectF(m_captionAt.X, m_captionAt.Y, kUnboundedWidth, height), style);
 }
 
 void CTavoEdit::OnShowWindow(bool show, UINT status)
@@ -249,7 +269,7 @@ bool CTavoEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         return true;
     case EN_SETFOCUS:
         if (Setting() == SettingId::SaveToFolder)
-            m_folderOnEntry = WholeText();
+            m_folderOnEntry = Text();
         return CLumoraEdit::OnChildNotify(message, wParam, lParam, result);
     case EN_KILLFOCUS:
         if (m_kind == EditKind::Angle || !m_typed)
@@ -294,7 +314,7 @@ void CTavoEdit::OnTextChanged()
 
 void CTavoEdit::CheckWholeNumber(int low, int high)
 {
-    const EditInput::WholeNumber typed = EditInput::ReadWholeNumber(WholeText());
+    const EditInput::WholeNumber typed = EditInput::ReadWholeNumber(Text());
     if (!typed.bad && typed.value >= low && typed.value <= high) {
         if (Store().GetValue(Setting()) != typed.value)
             StoreLive(typed.value);
@@ -307,7 +327,7 @@ void CTavoEdit::CheckWholeNumber(int low, int high)
 
 void CTavoEdit::CheckMeasurement(int low, int high)
 {
-    const std::wstring text = WholeText();
+    const std::wstring text = Text();
     if (text.empty())
         return;
     const EditInput::DecimalNumber typed = EditInput::ReadMeasurement(text, m_decimalSeparator);
@@ -319,11 +339,7 @@ void CTavoEdit::CheckMeasurement(int low, int high)
             return;
     }
     int value = EditInput::ToThousandths(typed.value);
-    const bool centimetres = IsCentimetres();
-    if (centimetres) {
-        low = EditInput::CentimetreEnd(low);
-        high = EditInput::CentimetreEnd(high);
-    }
+    const bool centimetres = ToShownRange(low, high);
     if (low == high) {
         ShowMessageId(IDS_ERROR_INVALID_VALUE);
         return;
@@ -342,25 +358,23 @@ void CTavoEdit::CheckMeasurement(int low, int high)
 
 void CTavoEdit::CheckPlainFloat()
 {
-    const std::wstring text = WholeText();
+    const std::wstring text = Text();
     if (text.empty())
         return;
     const EditInput::DecimalNumber typed = EditInput::ReadPlainFloat(text, m_decimalSeparator);
-    const bool centimetres = IsOn(SettingId::PageSizeUnits);
     if (typed.bad) {
-        m_shownFloat = centimetres ? m_inchFloat * 2.54f : m_inchFloat;
-        ShowText(EditInput::FormatDecimal(m_shownFloat, m_decimalSeparator));
+        ShowInchFloat();
         ShowMessageId(IDS_ERROR_VALUE_NOT_SUPPORTED);
         FocusBack();
         return;
     }
     const float shown = static_cast<float>(typed.value);
-    m_inchFloat = centimetres ? shown / 2.54f : shown;
+    m_inchFloat = IsOn(SettingId::PageSizeUnits) ? shown / EditInput::kCentimetresPerInch : shown;
 }
 
 void CTavoEdit::CheckText()
 {
-    const std::wstring text = WholeText();
+    const std::wstring text = Text();
     if (text.empty())
         return;
     std::wstring stored;
@@ -387,7 +401,7 @@ bool CTavoEdit::Commit()
         if (next != nullptr && static_cast<UINT>(GetDlgCtrlID(next)) != kCancelButtonId)
             CheckNumberOnLeave();
     }
-    std::wstring text = WholeText();
+    std::wstring text = Text();
     switch (m_kind) {
     case EditKind::WholeNumber: {
         const EditInput::WholeNumber typed = EditInput::ReadWholeNumber(text);
@@ -410,22 +424,20 @@ bool CTavoEdit::Commit()
         int high = 0;
         if (!text.empty() && (IsEdgeMargin(id) || IsScanArea(id)) && HasRange(low, high)) {
             const EditInput::DecimalNumber typed = EditInput::ReadMeasurement(text, m_decimalSeparator);
-            int value = EditInput::ToThousandths(typed.value);
-            const bool centimetres = IsCentimetres();
-            if (centimetres) {
-                low = EditInput::CentimetreEnd(low);
-                high = EditInput::CentimetreEnd(high);
-            }
+            const int value = EditInput::ToThousandths(typed.value);
+            const bool centimetres = ToShownRange(low, high);
             if (!typed.bad && value >= low && value <= high)
                 Store().SetValue(id, centimetres ? EditInput::InchThousandths(value) : value);
         }
         ShowStoredMeasurement();
         return true;
     }
-    case EditKind::PageSize:
-        m_shownFloat = static_cast<float>(EditInput::ReadPlainFloat(text, m_decimalSeparator).value);
-        ShowText(EditInput::FormatDecimal(m_shownFloat, m_decimalSeparator));
+    case EditKind::PageSize: {
+        // Rounded through a float, as the value kept from it is.
+        const auto typed = static_cast<float>(EditInput::ReadPlainFloat(text, m_decimalSeparator).value);
+        ShowText(EditInput::FormatDecimal(typed, m_decimalSeparator));
         return true;
+    }
     case EditKind::Code: {
         std::wstring stored;
         Store().GetString(stored, id);
@@ -485,15 +497,15 @@ void CTavoEdit::CheckNumberOnLeave()
 {
     int low = 0;
     int high = 0;
-    const std::wstring text = WholeText();
+    const std::wstring text = Text();
     if (m_numberCheckSkipped || !HasRange(low, high) || text.empty())
         return;
     int value = EditInput::ToThousandths(EditInput::ReadMeasurement(text, m_decimalSeparator).value);
     const bool centimetres = IsOn(SettingId::ScanAreaUnits);
     // Whole hundredths of a centimetre.
     const auto toCentimetres = [](int end) {
-        return EditInput::AddHalfAndTruncate(static_cast<float>(std::lround(static_cast<float>(end) * 2.54f / 10.0f)) *
-                                             10.0f);
+        return EditInput::AddHalfAndTruncate(
+            static_cast<float>(std::lround(static_cast<float>(end) * EditInput::kCentimetresPerInch / 10.0f)) * 10.0f);
     };
     if (centimetres) {
         low = toCentimetres(low);
@@ -502,7 +514,8 @@ void CTavoEdit::CheckNumberOnLeave()
     if (value >= low && value <= high) {
         if (Store().GetValue(Setting()) != value) {
             if (centimetres)
-                value = EditInput::AddHalfAndTruncate(static_cast<float>(std::lround(value / 2.54f / 10.0f)) * 10.0f);
+                value = EditInput::AddHalfAndTruncate(
+                    static_cast<float>(std::lround(value / EditInput::kCentimetresPerInch / 10.0f)) * 10.0f);
             StoreLive(value);
         }
         return;
@@ -520,7 +533,7 @@ bool CTavoEdit::PreTranslateMessage(MSG& message)
             message.wParam = L'0';
         if (Setting() == SettingId::SaveToFolder && message.message == WM_KEYDOWN &&
             (message.wParam == VK_RETURN || message.wParam == VK_TAB) && m_typed &&
-            !EditInput::CheckFolderPath(WholeText())) {
+            !EditInput::CheckFolderPath(Text())) {
             ShowMessageId(IDS_ERROR_SAVE_FOLDER_PATH);
             ShowText(m_folderOnEntry);
             Store().SetString(Setting(), m_folderOnEntry);

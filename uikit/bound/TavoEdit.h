@@ -70,10 +70,13 @@ private:
     bool IsCentimetres() const;
     bool IsMeasurementInMessages() const;
     bool HasRange(int& low, int& high) const;
-    std::wstring WholeText() const;
     // Sets the text as the field's own, not as typing.
     void ShowText(const std::wstring& text);
     void ShowStoredMeasurement();
+    // Shows m_inchFloat in the page-size unit.
+    void ShowInchFloat();
+    // Turns a range of thousandths of an inch into the unit the field shows; true when that is centimetres.
+    bool ToShownRange(int& low, int& high) const;
     // Stores a live change with the field's reload suspended, then tells the ancestors and dependants.
     void StoreLive(int value);
     void ShowMessage(const std::wstring& text);
@@ -98,7 +101,6 @@ private:
     // The user changed the text since it was last shown from the store or committed.
     bool m_typed = false;
     int m_number = 1;
-    float m_shownFloat = 0.0f;
     float m_inchFloat = 0.0f;
     std::wstring m_decimalSeparator;
     std::wstring m_caption;

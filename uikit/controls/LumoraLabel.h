@@ -12,6 +12,11 @@
 
 #include <string>
 
+// The id of every label that answers no command of its own. A click on such a label reaches its parent as
+// this command, which the dialog frame takes, over its caption strip, for the start or end of a drag by the
+// caption.
+inline constexpr UINT kCaptionClickCommand = 1066;
+
 class CLumoraLabel : public CStatic
 {
 public:

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr UINT kHeadingId = 1863;
-constexpr UINT kMessageId = 1844;
 constexpr float kHeadingPoints = 12.0f;
 constexpr float kMessagePoints = 10.0f;
 
@@ -91,7 +90,7 @@ bool CLumoraMessageDlg::OnInitDialog()
     if (m_set.fixClose)
         m_heading.Create(Handle(), kHeadingId, Framework::LoadText(IDS_HEADING_CANNOT_COMMUNICATE), true, texts.heading,
                          kHeadingPoints);
-    if (m_message.Create(Handle(), kMessageId, m_text, false, texts.message, kMessagePoints)) {
+    if (m_message.Create(Handle(), kMessageTextId, m_text, false, texts.message, kMessagePoints)) {
         // Wrapped at words like an edit control; what does not fit below is cut off.
         SetWindowLongW(m_message.Handle(), GWL_STYLE, GetWindowLongW(m_message.Handle(), GWL_STYLE) | SS_EDITCONTROL);
     }

@@ -10,6 +10,12 @@ namespace {
 constexpr UINT_PTR kBarTimer = 1862;
 constexpr UINT kBarTickMs = 10;
 const Gdiplus::Color kBarBlue(255, 0x01, 0x96, 0xD6);
+// At 96 dpi: the splash, the picture's place on it, and the bar along its bottom edge, which stops short
+// of the right edge.
+constexpr SIZE kSplashSize{600, 350};
+constexpr RECT kPicturePlace{90, 75, 590, 275};
+constexpr int kBarHeight = 5;
+constexpr int kBarRightGap = 3;
 
 } // namespace
 
@@ -20,7 +26,7 @@ int NextBusyBarLength(int length, int width) noexcept
 
 int VisibleBusyBarWidth(int length, int width) noexcept
 {
-    return std::clamp(length, 0, std::max(0, width - Scaled(3)));
+    return std::clamp(length, 0, std::max(0, width - Scaled(kBarRightGap)));
 }
 
 CLumoraProgressDlg::CLumoraProgressDlg(ProgressRecord& record) : m_record(record)
@@ -41,8 +47,8 @@ bool CLumoraProgressDlg::OnInitDialog()
         EndDialog(0);
         return false;
     }
-    m_width = Scaled(600);
-    m_height = Scaled(350);
+    m_width = Scaled(kSplashSize.cx);
+    m_height = Scaled(kSplashSize.cy);
     SetFrameSize(m_width, m_height);
     SetTimer(Handle(), kBarTimer, kBarTickMs, nullptr);
     return false;
@@ -95,13 +101,16 @@ void CLumoraProgressDlg::PaintContent(Gdiplus::Graphics& graphics)
     const Gdiplus::SolidBrush white(Gdiplus::Color(255, 255, 255, 255));
     graphics.FillRectangle(&white, 0, 0, m_width, m_height);
     if (m_picture) {
-        graphics.DrawImage(m_picture.get(), Gdiplus::Rect(Scaled(90), Scaled(75), Scaled(500), Scaled(200)), 0, 0,
-                           static_cast<INT>(m_picture->GetWidth()), static_cast<INT>(m_picture->GetHeight()),
+        graphics.DrawImage(m_picture.get(),
+                           Gdiplus::Rect(Scaled(kPicturePlace.left), Scaled(kPicturePlace.top),
+                                         Scaled(kPicturePlace.right - kPicturePlace.left),
+                                         Scaled(kPicturePlace.bottom - kPicturePlace.top)),
+                           0, 0, static_cast<INT>(m_picture->GetWidth()), static_cast<INT>(m_picture->GetHeight()),
                            Gdiplus::UnitPixel);
     }
     const int bar = VisibleBusyBarWidth(m_barLength, m_width);
     if (bar > 0) {
         const Gdiplus::SolidBrush blue(kBarBlue);
-        graphics.FillRectangle(&blue, 0, m_height - Scaled(5), bar, Scaled(5));
+        graphics.FillRectangle(&blue, 0, m_height - Scaled(kBarHeight), bar, Scaled(kBarHeight));
     }
 }

@@ -18,6 +18,9 @@
 #include <vector>
 
 inline constexpr UINT kSecondButtonCommand = 1845;
+// The label that holds what a message dialog says: the message box's, the prompt's and the multipick
+// dialog's text.
+inline constexpr UINT kMessageTextId = 1844;
 
 enum class MessageIcon
 {

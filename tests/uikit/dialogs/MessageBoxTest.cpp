@@ -5,6 +5,7 @@
 #include "DialogDriver.h"
 #include "framework/Gdi.h"
 #include "uikit/CommonUI.h"
+#include "uikit/DialogFrame.h"
 #include "uikit/Fonts.h"
 #include "uikit/Services.h"
 #include "uikit/dialogs/LumoraMessageDlg.h"
@@ -62,7 +63,7 @@ HWND NthButton(HWND box, int index)
     for (int seen = 0; child; child = GetWindow(child, GW_HWNDNEXT)) {
         wchar_t className[16] = {};
         GetClassNameW(child, className, 16);
-        if (lstrcmpiW(className, L"Button") == 0 && GetDlgCtrlID(child) != 1164 && seen++ == index)
+        if (lstrcmpiW(className, L"Button") == 0 && GetDlgCtrlID(child) != kFrameCloseCommand && seen++ == index)
             return child;
     }
     return nullptr;
@@ -80,7 +81,7 @@ void Act(HWND box, Way way)
         break;
     }
     case Way::CloseButton:
-        ClickCentre(GetDlgItem(box, 1164));
+        ClickCentre(GetDlgItem(box, kFrameCloseCommand));
         break;
     case Way::Enter:
         PressKey(VK_RETURN);
@@ -189,12 +190,12 @@ TEST(MessageDialog, ShowsTheButtonsOfItsSetAndTheCloseButtonLastInTheTabOrder)
             EXPECT_EQ(place.top, 192);
             EXPECT_EQ(place.right - place.left, 72);
         }
-        const RECT close = PlaceInDialog(box, GetDlgItem(box, 1164));
+        const RECT close = PlaceInDialog(box, GetDlgItem(box, kFrameCloseCommand));
         EXPECT_EQ(close.left, 349);
         EXPECT_EQ(close.top, 8);
     }
     // Yes has the focus; Tab runs through No and Cancel to the close button and back to Yes.
-    const UINT order[] = {IDOK, 1845, IDCANCEL, 1164, IDOK};
+    const UINT order[] = {IDOK, kSecondButtonCommand, IDCANCEL, kFrameCloseCommand, IDOK};
     for (const UINT id : order) {
         EXPECT_TRUE(PumpUntil([&] { return FocusOfThread(run.ThreadId()) == GetDlgItem(box, static_cast<int>(id)); }))
             << id;
@@ -277,7 +278,7 @@ TEST(MessageDialog, FixAndCloseShowsTheHeadingAndTheWholeWrappedMessage)
     const HWND box = run.Window();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(TextOf(GetDlgItem(box, 1863)), L"Unable to Communicate with the Scanner");
-    const HWND message = GetDlgItem(box, 1844);
+    const HWND message = GetDlgItem(box, kMessageTextId);
     EXPECT_EQ(TextOf(message), text);
     EXPECT_NE(GetWindowLongW(message, GWL_STYLE) & SS_EDITCONTROL, 0);
     RECT client{};

@@ -8,8 +8,10 @@
 #include "foundation/LoadTimeObjects.h"
 #include "framework/Wnd.h"
 #include "uikit/CommonUI.h"
+#include "uikit/DialogFrame.h"
 #include "uikit/Messenger.h"
 #include "uikit/Services.h"
+#include "uikit/dialogs/MessageBoxLayout.h"
 #include "uikit/dialogs/ProgressDlg.h"
 #include "uikit/dialogs/ProgressDlgThread.h"
 
@@ -27,7 +29,6 @@ using namespace OrvanTests;
 using Quelto::ProgressKind;
 
 constexpr int kCancelId = 1840;
-constexpr int kCloseId = 1164;
 constexpr int kBarId = 1014;
 
 // The main window in the tests: it counts the "CANCEL_OCR" messages it hears.
@@ -191,7 +192,7 @@ TEST(ProgressDialog, EachWayToCancelTellsTheOwnerOnceAndIgnoresWhatFollows)
             ClickCentre(GetDlgItem(dialog, kCancelId));
             break;
         case CancelWay::CloseButton:
-            ClickCentre(GetDlgItem(dialog, kCloseId));
+            ClickCentre(GetDlgItem(dialog, kFrameCloseCommand));
             break;
         case CancelWay::Enter:
             PressKey(VK_RETURN);
@@ -205,7 +206,7 @@ TEST(ProgressDialog, EachWayToCancelTellsTheOwnerOnceAndIgnoresWhatFollows)
         EXPECT_FALSE(runner.IsLive());
         EXPECT_TRUE(StatusReads(dialog, c.cancelledText));
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kCancelId)));
-        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kCloseId)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kFrameCloseCommand)));
         EXPECT_NE(GetWindowLongW(GetDlgItem(dialog, kBarId), GWL_STYLE) & PBS_MARQUEE, 0);
 
         // Later texts and positions are ignored, and a second cancel does nothing.
@@ -246,19 +247,19 @@ TEST(ProgressDialog, InTheReservationLayoutOnlyYesToTheQuestionCancels)
         ClickCentre(GetDlgItem(dialog, kCancelId));
         const HWND question = WaitForDialogOfThread(ThreadOf(dialog), dialog);
         ASSERT_NE(question, nullptr);
-        EXPECT_EQ(TextOf(GetDlgItem(question, 1844)), L"Are you sure you want to cancel job reservation?");
+        EXPECT_EQ(TextOf(GetDlgItem(question, kMessageTextId)), L"Are you sure you want to cancel job reservation?");
         switch (answer) {
         case Answer::Yes:
             ClickCentre(GetDlgItem(question, IDOK));
             break;
         case Answer::No:
-            ClickCentre(GetDlgItem(question, 1845));
+            ClickCentre(GetDlgItem(question, kSecondButtonCommand));
             break;
         case Answer::Escape:
             PressKey(VK_ESCAPE);
             break;
         case Answer::CloseButton:
-            ClickCentre(GetDlgItem(question, kCloseId));
+            ClickCentre(GetDlgItem(question, kFrameCloseCommand));
             break;
         }
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(question); }));
@@ -303,7 +304,7 @@ TEST(ProgressDialog, AtOneHundredPercentNothingCancels)
     const HWND dialog = StartShown(runner, owner, ProgressKind::SavePages);
     ASSERT_NE(dialog, nullptr);
     const HWND cancel = GetDlgItem(dialog, kCancelId);
-    const HWND close = GetDlgItem(dialog, kCloseId);
+    const HWND close = GetDlgItem(dialog, kFrameCloseCommand);
 
     runner.SetPosition(100);
     EXPECT_FALSE(IsWindowEnabled(cancel));
@@ -353,7 +354,7 @@ TEST(ProgressDialog, TextsThatShowScanningOrSavingLeaveTheReservationLayout)
     CProgressDlgThread runner;
     const HWND dialog = StartShown(runner, owner, ProgressKind::Scan);
     ASSERT_NE(dialog, nullptr);
-    const HWND close = GetDlgItem(dialog, kCloseId);
+    const HWND close = GetDlgItem(dialog, kFrameCloseCommand);
     runner.SetText(L"Scanning");
     // The dialog's own thread resizes the frame before it shows the bar and moves the close button, so
     // the test waits for the whole new layout, not for its first step.
@@ -363,7 +364,7 @@ TEST(ProgressDialog, TextsThatShowScanningOrSavingLeaveTheReservationLayout)
                IsWindowVisible(GetDlgItem(dialog, kBarId)) && PlaceInDialog(dialog, close).left == closeLeft;
     }));
     EXPECT_EQ(ClientSize(dialog).cy, Metric(MetricId::ProgressHeight));
-    EXPECT_EQ(GetDlgItem(dialog, kCloseId), close);
+    EXPECT_EQ(GetDlgItem(dialog, kFrameCloseCommand), close);
     EXPECT_EQ(PlaceInDialog(dialog, close).top, Scaled(2));
     runner.Stop();
 }

@@ -4,7 +4,9 @@
 
 #include "DialogDriver.h"
 #include "uikit/CommonUI.h"
+#include "uikit/DialogFrame.h"
 #include "uikit/Services.h"
+#include "uikit/dialogs/MessageBoxLayout.h"
 #include "uikit/dialogs/PromptMessageDlg.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +52,13 @@ TEST(Prompt, AnswersYesNoOrCancelByMouseAndKeyboard)
             ClickCentre(GetDlgItem(dialog, IDOK));
             break;
         case Way::No:
-            ClickCentre(GetDlgItem(dialog, 1845));
+            ClickCentre(GetDlgItem(dialog, kSecondButtonCommand));
             break;
         case Way::Cancel:
             ClickCentre(GetDlgItem(dialog, IDCANCEL));
             break;
         case Way::CloseButton:
-            ClickCentre(GetDlgItem(dialog, 1164));
+            ClickCentre(GetDlgItem(dialog, kFrameCloseCommand));
             break;
         case Way::EnterOnTheList:
             EXPECT_TRUE(PumpUntil([&] { return FocusOfThread(run.ThreadId()) == GetDlgItem(dialog, 1843); }));
@@ -93,7 +95,7 @@ TEST(Prompt, HasAFixedSizeAndListsEveryNameThreeRowsAtATime)
         EXPECT_EQ(place.top, 110);
         EXPECT_EQ(place.right, 370);
         EXPECT_EQ(place.bottom, 185);
-        const int ids[] = {IDOK, 1845, IDCANCEL};
+        const int ids[] = {IDOK, kSecondButtonCommand, IDCANCEL};
         const LONG lefts[] = {120, 208, 296};
         for (int i = 0; i < 3; ++i) {
             const RECT button = PlaceInDialog(dialog, GetDlgItem(dialog, ids[i]));
